@@ -7,6 +7,7 @@
 
 #include "base/Handles.h"
 #include "base/Windows.h"
+#include "host/WindowDriver.h"
 
 namespace velmo {
 
@@ -53,6 +54,18 @@ private:
 /// Whether any pixel of `area`, in the window's client coordinates, has the colour when the window paints itself.
 inline bool PaintsColourIn(HWND window, RECT area, COLORREF colour) {
     return ClientPicture(window).HasColourIn(area, colour);
+}
+
+/// Whether `act`, run on the windows' thread, leaves `window` to be painted again, as a window does whose picture
+/// has changed. Nothing that was to be painted before is counted: the thread paints while it waits for input.
+inline bool LeavesToRepaint(WindowDriver& driver, HWND window, const std::function<void()>& act) {
+    bool pending = false;
+    driver.Perform([&] {
+        act();
+        RECT area{};
+        pending = GetUpdateRect(window, &area, FALSE) != FALSE;
+    });
+    return pending;
 }
 
 /// The pixels that `paint` leaves on a white canvas of the size of `area`.

@@ -153,12 +153,14 @@ TEST_CASE_FIXTURE(BookletPaperStep,
     CHECK(page.Dismiss() == MessageId::WizardChooseCoverSource);
 
     paper.control(control::CoverSources).Select(2);
+    const bool printed = paper.control(control::PrintOnCover).checked();
     Window summary = Press(page, control::Ok);
     if (summary.FindControl(std::to_underlying(control::OutputSize))) summary = Press(page, control::Ok);
     REQUIRE(summary.FindControl(std::to_underlying(control::HandoutSummary)).has_value());
     const std::wstring text = summary.control(control::HandoutSummary).text();
-    CHECK(text.find(L"Cover: From its own source") != std::wstring::npos);
-    CHECK(text.find(L"Inner sheets") != std::wstring::npos);
+    CHECK(text.find(L"\r\n     Cover: From its own source\r\n          Printed on: " +
+                    std::wstring(printed ? L"Yes" : L"No") + L"\r\n     Cover\r\n") != std::wstring::npos);
+    CHECK(text.find(L"\r\n     Inner sheets\r\n") != std::wstring::npos);
 
     // Back keeps the cover, and taking it away again leaves a summary without it.
     Press(page, control::WizardBack);
@@ -744,6 +746,27 @@ TEST_CASE("the booklet's first step draws its pictures of the method, the openin
         GetClientRect(picture.handle(), &area);
         CHECK(PaintsColourIn(picture.handle(), area, kSpine));
     }
+}
+
+TEST_CASE("the booklet's first step paints its booklet and its sets again as soon as a choice changes them") {
+    WizardPrinter printer;
+    TestDialog page(printer.test.context(), DialogId::SimpleWizard);
+    const Window layout = StartWizard(page, control::WizardBookletChoice);
+    const HWND booklet = layout.control(control::WizardBookletPicture).handle();
+    const HWND sets = layout.control(control::BookletSetsPicture).handle();
+    const HWND landscape = layout.control(control::Landscape).handle();
+    const HWND sheets = layout.control(control::SheetsPerSet).handle();
+    const auto click = [&] { SendMessageW(landscape, BM_CLICK, 0, 0); };
+    CHECK(LeavesToRepaint(page.driver(), booklet, click));
+    CHECK_FALSE(LeavesToRepaint(page.driver(), booklet, click));
+
+    layout.control(control::BookletInSets).Click();
+    layout.control(control::SheetsPerSet).Type(L"4");
+    const auto typeOne = [&] { SetWindowTextW(sheets, L"1"); };
+    CHECK(LeavesToRepaint(page.driver(), sets, typeOne));
+    CHECK_FALSE(LeavesToRepaint(page.driver(), sets, typeOne));
+    layout.control(control::Cancel).Click();
+    CHECK(page.Dismiss() == MessageId::None);
 }
 
 TEST_CASE("the booklet's opening edges read as the summary names them, by the way the sheet lies") {
