@@ -215,6 +215,51 @@ TEST_CASE(
     CHECK(page.Dismiss() == MessageId::None);
 }
 
+TEST_CASE("printing on the cover gives the booklet back to the driver, with one page to a side only where it must") {
+    struct Case {
+        const char* rules;
+        RecordValue layout;
+    };
+    const Case cases[] = {
+        {"", 1},
+        {"Booklet$PrintingProcess(_) :- Layout$PageLayout(NUP_2PAGES), "
+         "disable_element(Booklet$PrintingProcess, [INHOST]).",
+         0},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.rules);
+        WizardPrinter printer;
+        TestSettings& test = printer.test;
+        test.Rebuild(c.rules);
+        const CmSvConflict* manager = test.context().userData().conflict();
+        TestDialog page(test.context(), DialogId::SimpleWizard);
+        Window paper = OpenPaperStep(page);
+        // A blank cover of its own, and two pages to a side laid out by the device.
+        paper.control(control::BookletWithCover).Click();
+        if (paper.control(control::PrintOnCover).checked()) paper.control(control::PrintOnCover).Click();
+        paper.control(control::HandoutSources).Select(1);
+        paper.control(control::CoverSources).Select(1);
+        Window summary = Press(page, control::Ok);
+        if (summary.FindControl(std::to_underlying(control::OutputSize))) summary = Press(page, control::Ok);
+        Window options = Press(page, control::WizardBookletOptions);
+        REQUIRE(options.FindControl(std::to_underlying(control::HandoutTwoPages)).has_value());
+        options.control(control::HandoutTwoPages).Click();
+        options.control(control::CreepCorrection).Click();
+        REQUIRE(IsItemValue(manager, SettingId::PageLayout, 1));
+        REQUIRE(IsItemValue(manager, SettingId::BookletPrintingProcess, 1));
+        options.control(control::Ok).Click();
+
+        paper = Press(page, control::WizardBack);
+        REQUIRE_FALSE(paper.control(control::PrintOnCover).checked());
+        paper.control(control::PrintOnCover).Click();
+        CHECK(IsItemValue(manager, SettingId::BookletPrintingProcess, 0));
+        CHECK(IsItemValue(manager, SettingId::PageLayout, c.layout));
+        CHECK(IsItemValue(manager, SettingId::PaperSelection, 4));
+        paper.control(control::Cancel).Click();
+        CHECK(page.Dismiss() == MessageId::None);
+    }
+}
+
 TEST_CASE("a booklet in sets where an added cover rules sets out takes its cover from its own source") {
     WizardPrinter printer;
     TestSettings& test = printer.test;
