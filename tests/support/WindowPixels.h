@@ -57,10 +57,11 @@ inline bool PaintsColourIn(HWND window, RECT area, COLORREF colour) {
 }
 
 /// Whether `act`, run on the windows' thread, leaves `window` to be painted again, as a window does whose picture
-/// has changed. Nothing that was to be painted before is counted: the thread paints while it waits for input.
+/// has changed. What was to be painted before is painted first, and not counted.
 inline bool LeavesToRepaint(WindowDriver& driver, HWND window, const std::function<void()>& act) {
     bool pending = false;
     driver.Perform([&] {
+        UpdateWindow(window);
         act();
         RECT area{};
         pending = GetUpdateRect(window, &area, FALSE) != FALSE;

@@ -1,4 +1,4 @@
-#include <doctest/doctest.h>
+#include "support/TestText.h"
 
 #include <algorithm>
 #include <array>
@@ -99,6 +99,56 @@ TEST_CASE("settings that rule two sides out are put back to the standard ones wh
     }
 }
 
+TEST_CASE("the handout's first step keeps a binding on the right, and binds on the left in place of a short edge") {
+    struct Case {
+        const char* keyword;
+        RecordValue shown;
+    };
+    // The devices of the home market bind on every edge.
+    const test::ScratchFile home(L"Class5003.xpd", test::MakeDriverDataVariant("General { ProductClass value=5003 }"));
+    for (const Case& c : {Case{"LONGRB", 1}, Case{"SHORTTR", 0}}) {
+        CAPTURE(c.keyword);
+        WizardPrinter printer({home.path()});
+        TestSettings& test = printer.test;
+        test.Select(SettingId::BindingLocation, c.keyword);
+        TestDialog layout(test.context(), DialogId::WizardHandout);
+        CHECK(IsItemValue(test.context().userData().conflict(), SettingId::BindingLocation, c.shown));
+        CHECK(layout.control(control::HandoutBindRight).checked() == (c.shown == 1));
+        CHECK(layout.control(control::HandoutBindLeft).checked() == (c.shown == 0));
+    }
+}
+
+TEST_CASE("where the paper is chosen by its type, the handout's pages take the source chosen and the paper it holds") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    test.device().enabled.Set(FlagId::SelectPaperType);
+    test.Rebuild();
+    REQUIRE(test.context().has(FeatureId::SelectPaperType));
+    REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
+    test.settings().pdl.paper.jobMedia = kLibraryPaper;
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    StartWizard(page, control::WizardHandoutChoice);
+    Window sources = Press(page, control::Ok);
+    WizardWorkBlock& block = GetWizardWorkBlock(test.context());
+    REQUIRE(block.rows.size() >= 2);
+    page.driver().Perform([&] {
+        block.rows[1].sizeCode = PaperCode::A3;
+        block.rows[1].sizeName = L"A3";
+    });
+    sources.control(control::HandoutSources).Select(2);
+    Window summary = Press(page, control::Ok);
+    if (page.driver().top().message().find(L"position") != std::wstring::npos) page.Dismiss();
+    summary = page.driver().top();
+    REQUIRE(summary.FindControl(std::to_underlying(control::HandoutSummary)).has_value());
+    const CmSvConflict* manager = test.context().userData().conflict();
+    CHECK(IsItemValue(manager, SettingId::AllPagesSource, std::to_underlying(block.rows[1].sourceId)));
+    CHECK(test.settings().pdl.paper.jobMedia == MediaChoice{});
+    // Finish prints on the paper of the source.
+    summary.control(control::Ok).Click();
+    CHECK(page.Dismiss() == MessageId::WizardFinished);
+    CHECK(IsItemValue(manager, SettingId::OutputSize, std::to_underlying(PaperCode::A3)));
+}
+
 TEST_CASE("the handout wizard starts from the settings' staple position where it offers it, else from a left corner") {
     struct Case {
         StaplePosition stapled;
@@ -156,12 +206,22 @@ TEST_CASE("the handout's summary names a binding only on a long edge, and the pa
     }
 }
 
-TEST_CASE(
-    "the handout's summary ends with the heading of its paper, under which no source stands before one is chosen") {
+TEST_CASE("the handout's summary lists the layout and finishing, and heads its paper before a source is chosen") {
     WizardPrinter printer;
-    TestDialog summary(printer.test.context(), DialogId::WizardHandoutSummary);
-    const std::wstring text = summary.control(control::HandoutSummary).text();
-    CHECK(text.ends_with(L"\r\n\r\nPaper\r\n"));
+    TestSettings& test = printer.test;
+    test.settings().dm.dmOrientation = DMORIENT_LANDSCAPE;
+    test.Reload();
+    PendingWizardStaplePosition(test.context()) = StaplePosition::LeftDouble;
+    TestDialog summary(test.context(), DialogId::WizardHandoutSummary);
+    CHECK(summary.control(control::HandoutSummary).text() ==
+          std::wstring(L"Layout and finishing\r\n"
+                       L"     Orientation: Landscape\r\n"
+                       L"     Printing: Two-sided\r\n"
+                       L"     Pages per sheet: 1 page per sheet\r\n"
+                       L"     Finishing: Staple\r\n"
+                       L"          Staple position: Two at the top\r\n"
+                       L"\r\n"
+                       L"Paper\r\n"));
 }
 
 TEST_CASE("the handout's first step, with no binding to choose, is shorter by the binding's band") {
@@ -169,7 +229,11 @@ TEST_CASE("the handout's first step, with no binding to choose, is shorter by th
     TestDialog page(printer.test.context(), DialogId::SimpleWizard);
     const Window layout = StartWizard(page, control::WizardHandoutChoice);
     REQUIRE(IsPcl6Class(printer.test.context().productClass()));
-    CHECK_FALSE(layout.control(control::HandoutBindingLabel).visible());
+    for (const ControlId id : {control::HandoutBindingLabel, control::HandoutBindLeft, control::HandoutBindRight}) {
+        CAPTURE(std::to_underlying(id));
+        CHECK_FALSE(layout.control(id).visible());
+        CHECK_FALSE(layout.control(id).enabled());
+    }
 
     // The template has the band, 32 units high, below the boxes of the pages and the finishing, and the buttons at 185
     // units: they come up by the band, and stay below the boxes.
