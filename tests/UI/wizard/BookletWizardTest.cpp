@@ -885,11 +885,7 @@ TEST_CASE("each booklet step draws the picture of the booklet that its choices m
 TEST_CASE("where the paper is chosen by its type, a booklet's sheets and blank cover take the paper of their sources") {
     WizardPrinter printer;
     TestSettings& test = printer.test;
-    test.device().enabled.Set(FlagId::SelectPaperType);
-    test.Rebuild();
-    REQUIRE(test.context().has(FeatureId::SelectPaperType));
-    REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
-    test.settings().pdl.paper.jobMedia = kLibraryPaper;
+    ChoosePaperByType(test);
     TestDialog page(test.context(), DialogId::SimpleWizard);
     Window paper = OpenPaperStep(page);
     WizardWorkBlock& block = GetWizardWorkBlock(test.context());

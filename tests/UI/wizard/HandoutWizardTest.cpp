@@ -121,11 +121,7 @@ TEST_CASE("the handout's first step keeps a binding on the right, and binds on t
 TEST_CASE("where the paper is chosen by its type, the handout's pages take the source chosen and the paper it holds") {
     WizardPrinter printer;
     TestSettings& test = printer.test;
-    test.device().enabled.Set(FlagId::SelectPaperType);
-    test.Rebuild();
-    REQUIRE(test.context().has(FeatureId::SelectPaperType));
-    REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
-    test.settings().pdl.paper.jobMedia = kLibraryPaper;
+    ChoosePaperByType(test);
     TestDialog page(test.context(), DialogId::SimpleWizard);
     StartWizard(page, control::WizardHandoutChoice);
     Window sources = Press(page, control::Ok);

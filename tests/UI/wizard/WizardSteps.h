@@ -33,6 +33,16 @@ inline void FitCoverInserter(TestSettings& test) {
     test.Rebuild();
 }
 
+/// Has the printer choose the paper by its type, from a media library of its own, with a medium of the library chosen
+/// for the job.
+inline void ChoosePaperByType(TestSettings& test) {
+    test.device().enabled.Set(FlagId::SelectPaperType);
+    test.Rebuild();
+    REQUIRE(test.context().has(FeatureId::SelectPaperType));
+    REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
+    test.settings().pdl.paper.jobMedia = kLibraryPaper;
+}
+
 /// Presses the button of the step that is open and returns the window that then takes the input.
 inline Window Press(TestDialog& page, ControlId button) {
     page.driver().top().control(button).Click();
