@@ -16,8 +16,10 @@ std::wstring DocumentsFolder() {
 }
 
 std::optional<std::wstring> ChooseFile(const CmProc& dialog, const FileChoice& choice) {
-    // The views need not end in a null, which the dialog wants.
-    const std::wstring filter(choice.filter);
+    // The views need not end in a null, which the dialog wants. A translation may part a filter's texts with a
+    // vertical line, as resource texts cannot hold a null.
+    std::wstring filter(choice.filter);
+    std::ranges::replace(filter, L'|', L'\0');
     const std::wstring extension(choice.extension);
     const std::wstring folder(choice.folder);
     wchar_t path[MAX_PATH + 1]{};

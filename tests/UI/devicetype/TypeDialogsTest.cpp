@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "UI/framework/FileChoice.h"
 #include "base/Files.h"
+#include "base/PseudoPrinterHandle.h"
 #include "devicetype/DeviceTypeTable.h"
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "devicetype/typefile/TypeFileText.h"
@@ -19,28 +21,55 @@
 namespace velmo {
 namespace {
 
-/// Stands in for the file dialogs: remembers the name that was offered and chooses `path`.
+/// Stands in for the file dialogs: remembers what the last was asked, and chooses `path`, unless the next of
+/// `failures` makes it fail with that error.
 struct ScriptedFileDialogs {
     static inline std::wstring path;
     static inline std::wstring offered;
+    struct Asked {
+        std::wstring filter;  // its texts parted by nulls
+        std::wstring extension;
+        std::wstring folder;
+        DWORD filterIndex;
+        DWORD flags;
+    };
+    static inline Asked asked;
+    static inline std::vector<DWORD> failures;
+    static inline DWORD error = 0;
     static inline int shown = 0;
 
     static BOOL WINAPI Choose(OPENFILENAMEW* choice) {
         ++shown;
+        const wchar_t* filter = choice->lpstrFilter;
+        while (filter != nullptr && *filter != L'\0') filter += wcslen(filter) + 1;
+        asked = {.filter = filter ? std::wstring(choice->lpstrFilter, filter) : L"",
+                 .extension = choice->lpstrDefExt ? choice->lpstrDefExt : L"",
+                 .folder = choice->lpstrInitialDir ? choice->lpstrInitialDir : L"",
+                 .filterIndex = choice->nFilterIndex,
+                 .flags = choice->Flags};
         offered = choice->lpstrFile;
+        error = 0;
+        if (!failures.empty()) {
+            error = failures.front();
+            failures.erase(failures.begin());
+            return FALSE;
+        }
         if (path.empty()) return FALSE;
         path.copy(choice->lpstrFile, path.size());
         choice->lpstrFile[path.size()] = L'\0';
         return TRUE;
     }
+    static DWORD WINAPI LastError() { return error; }
 
     ScriptedFileDialogs() {
         shown = 0;
         offered.clear();
+        failures.clear();
     }
 
     ImportRedirect open{ModuleHandle(), "GetOpenFileNameW", Choose};
     ImportRedirect save{ModuleHandle(), "GetSaveFileNameW", Choose};
+    ImportRedirect failure{ModuleHandle(), "CommDlgExtendedError", LastError};
 };
 
 std::wstring TempPath(std::wstring_view name) {
@@ -111,6 +140,24 @@ TEST_CASE_FIXTURE(TwoPrinters, "the export dialog writes the type under the name
     CHECK(file.at(L"gzepl.meta-info.type-icon-id.value") ==
           TypeFileWords{std::to_wstring(DeviceTypeIconTable()[2].number)});
     CHECK(FieldText(source->device().typeInfo.displayName).empty());
+}
+
+TEST_CASE_FIXTURE(TwoPrinters, "the save dialog offers the type's name as the file's, unless it could not name one") {
+    const struct {
+        const wchar_t* name;
+        const wchar_t* offered;
+    } cases[] = {{L"Office.9", L"Office.9"}, {L"..", L".."}, {L".", L""},  {L"Office*", L""}, {L"A/B", L""},
+                 {L"say \"hi\"", L""},       {L"x|y", L""},  {L"a;b", L""}};
+    ScriptedFileDialogs::path.clear();  // cancelled: the dialog stays open, and says nothing
+    TestDialog dialog(*source, DialogId::TypeExport);
+    for (const auto& [name, offered] : cases) {
+        CAPTURE(std::wstring(name));
+        dialog.control(control::TypeName).Type(name);
+        dialog.control(control::ExportTypeNow).Click();
+        CHECK(ScriptedFileDialogs::offered == offered);
+        CHECK(dialog.Dismiss() == MessageId::None);
+    }
+    CHECK(dialog.frame().exists());
 }
 
 /// Stands in for the drawing of icons: remembers where each one went, how large, and how large its picture was.
@@ -213,10 +260,45 @@ TEST_CASE_FIXTURE(TwoPrinters, "a type exported from one printer is imported, ch
         CHECK(dialog.Dismiss(IDYES) == MessageId::ConfirmDeleteDeviceType);
         CHECK(dialog.control(control::TypeList).items().size() == listed);
         CHECK(dialog.control(control::TypeList).selection() == position - 1);
+        CHECK_FALSE(dialog.control(control::DeleteType).enabled());
         CHECK(dialog.Cancel());
         CHECK_FALSE(target->userData().deviceTypeProfile()->selectionAccepted());
         CHECK(target->userData().deviceTypeProfile()->store().types().empty());
     }
+}
+
+TEST_CASE_FIXTURE(TwoPrinters,
+                  "a type file is looked for among the user's documents, and a failed file dialog says why") {
+    Export(L"Office 9");
+    ScriptedFileDialogs::shown = 0;
+    const std::wstring folder = DocumentsFolder();
+    REQUIRE_FALSE(folder.empty());
+    TestDialog dialog(*target, DialogId::TypeSelect);
+    dialog.control(control::TypeFromList).Click();
+    const size_t listed = dialog.control(control::TypeList).items().size();
+
+    // A name that cannot be used, or that is too long, is asked for anew; the dialog cannot open at all: no type.
+    ScriptedFileDialogs::failures = {FNERR_INVALIDFILENAME, FNERR_BUFFERTOOSMALL};
+    dialog.control(control::ImportType).Click();
+    CHECK(dialog.Dismiss() == MessageId::FileNameInvalid);
+    CHECK(dialog.Dismiss() == MessageId::FilePathTooLong);
+    CHECK(ScriptedFileDialogs::shown == 3);
+    CHECK(ScriptedFileDialogs::offered.empty());
+    CHECK(dialog.control(control::TypeList).items().size() == listed + 1);
+
+    const auto& asked = ScriptedFileDialogs::asked;
+    CHECK(asked.filter == std::wstring(L"Device type files (*.typ)\0*.typ\0", 32));
+    CHECK(asked.filterIndex == 1);
+    CHECK(asked.extension == L"typ");
+    CHECK(asked.folder == folder);
+    CHECK((asked.flags & (OFN_FILEMUSTEXIST | OFN_HIDEREADONLY)) == (OFN_FILEMUSTEXIST | OFN_HIDEREADONLY));
+
+    ScriptedFileDialogs::failures = {CDERR_INITIALIZATION};
+    dialog.control(control::ImportType).Click();
+    CHECK(dialog.Dismiss() == MessageId::FileDialogFailed);
+    CHECK(ScriptedFileDialogs::shown == 4);
+    CHECK(dialog.Dismiss() == MessageId::None);
+    CHECK(dialog.control(control::TypeList).items().size() == listed + 1);
 }
 
 TEST_CASE_FIXTURE(TwoPrinters, "choosing the type that is already chosen keeps the device check as the user set it") {
@@ -281,6 +363,162 @@ TEST_CASE_FIXTURE(TwoPrinters,
         REQUIRE(dialog.Confirm());
     }
     CHECK(device.reserved17124 == 0);
+
+    // Another type of the same category is a change too.
+    {
+        TestDialog dialog(*target, DialogId::TypeSelect);
+        dialog.control(control::TypeList).Select(L"Office device family 69");
+        REQUIRE(dialog.Confirm());
+    }
+    CHECK(device.category == DeviceCategory::LaterOfficeMfp);
+    CHECK(device.typeIndex == 4);
+    CHECK(device.reserved17124 == 1);
+}
+
+TEST_CASE_FIXTURE(TwoPrinters, "the dialog opens on how the record chose its type, and asks the device as stored") {
+    struct Case {
+        const char* name;
+        bool byHand;
+        DeviceCategory category;
+        uint32_t asks;
+        bool locked;
+        bool asksChecked;
+        bool asksEnabled;
+    };
+    const Case cases[] = {
+        // Found out from the device: the device is always asked, and nothing else can be chosen.
+        {"automatic", false, DeviceCategory::Generic, 0, false, true, false},
+        {"by hand, device asked", true, DeviceCategory::Generic, 1, false, true, true},
+        {"by hand, device not asked", true, DeviceCategory::Generic, 0, false, false, true},
+        // A basic device of this driver, and category 6, have no options to ask for.
+        {"by hand, basic device", true, DeviceCategory::Default, 1, false, true, false},
+        {"by hand, category 6", true, DeviceCategory{6}, 0, false, false, false},
+        {"by hand, locked", true, DeviceCategory::Generic, 0, true, false, false},
+    };
+    for (const Case& test : cases) {
+        CAPTURE(test.name);
+        DeviceRecord& device = target->device();
+        device.functions.Assign(DeviceFunction::TypeChosenByHand, test.byHand);
+        device.category = test.category;
+        device.typeIndex = 0;
+        device.autoGetDeviceInfo = test.asks;
+        target->userData().SetPermissionLevel(test.locked ? PermissionLevel::Locked : PermissionLevel::Full);
+
+        TestDialog dialog(*target, DialogId::TypeSelect);
+        CHECK(dialog.control(control::TypeAutomatic).checked() == !test.byHand);
+        CHECK(dialog.control(control::TypeFromList).checked() == test.byHand);
+        CHECK(dialog.control(control::TypeList).enabled() == (test.byHand && !test.locked));
+        CHECK(dialog.control(control::ImportType).enabled() == test.byHand);
+        CHECK(dialog.control(control::TypeDescription).enabled() == test.byHand);
+        CHECK(dialog.control(control::TypeAsksDevice).checked() == test.asksChecked);
+        CHECK(dialog.control(control::TypeAsksDevice).enabled() == test.asksEnabled);
+        if (test.category == DeviceCategory::Generic) {
+            CHECK(
+                dialog.control(control::TypeDescription).text() ==
+                L"Offers the settings that most devices have. Choose it when you do not know the kind of your device.");
+        }
+    }
+}
+
+TEST_CASE("where no device can be asked, as in a customization's set-up, the type is chosen by hand") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_2W>();
+    const auto block = std::make_unique<PseudoPrinterHandle>(PseudoPrinterHandle::kMark);
+    CopyText(block->renderingModule, driver->pDriverPath);
+    CopyText(block->dataFile, driver->pDataFile);
+    const auto context = MakeTestContext(Printer(block.get()), kDeviceSheetRequest);
+    DeviceRecord& device = context->device();
+    device.functions.Clear(DeviceFunction::TypeChosenByHand);
+    device.category = DeviceCategory::Generic;
+    device.autoGetDeviceInfo = 1;
+
+    TestDialog dialog(*context, DialogId::TypeSelect);
+    CHECK(dialog.control(control::TypeFromList).checked());
+    CHECK_FALSE(dialog.control(control::TypeAutomatic).checked());
+    CHECK_FALSE(dialog.control(control::TypeAutomatic).enabled());
+    CHECK(dialog.control(control::TypeList).enabled());
+    const Window asks = dialog.control(control::TypeAsksDevice);
+    CHECK(asks.checked());
+    CHECK_FALSE(asks.enabled());
+    // Each type still says whether the device is asked, but there is no device to let the user decide it.
+    dialog.control(control::TypeList).Select(L"Production press");
+    CHECK(asks.checked());
+    CHECK_FALSE(asks.enabled());
+    dialog.control(control::TypeList).Select(L"Basic device");
+    CHECK_FALSE(asks.checked());
+    REQUIRE(dialog.Confirm());
+    CHECK(device.functions.has(DeviceFunction::TypeChosenByHand));
+    CHECK(device.category == DeviceCategory::Default);
+    CHECK(device.autoGetDeviceInfo == 0);
+}
+
+TEST_CASE_FIXTURE(TwoPrinters, "each type chosen in the list shows its description and whether it asks the device") {
+    DeviceRecord& device = target->device();
+    device.functions.Set(DeviceFunction::TypeChosenByHand);
+    device.category = DeviceCategory::Generic;
+    device.autoGetDeviceInfo = 0;
+    device.sourceInfoFetched = 1;
+    device.resetTime = device.sourceInfoTime = {};
+
+    TestDialog dialog(*target, DialogId::TypeSelect);
+    const Window list = dialog.control(control::TypeList);
+    const Window asks = dialog.control(control::TypeAsksDevice);
+    const Window description = dialog.control(control::TypeDescription);
+    list.Select(L"Basic device");
+    CHECK(description.text() ==
+          L"Offers only the settings that every device has, and does not ask the device for its options.");
+    CHECK_FALSE(asks.checked());
+    CHECK_FALSE(asks.enabled());
+    list.Select(L"Production press");
+    CHECK(description.text() ==
+          L"A press for commercial printing, with large paper decks and a full range of finishing.");
+    CHECK(asks.checked());
+    CHECK(asks.enabled());
+
+    // A type that does not ask the device dates the record, whose trays must then be told anew.
+    asks.Click();
+    REQUIRE(dialog.Confirm());
+    CHECK(device.category == DeviceCategory::Press);
+    CHECK(device.autoGetDeviceInfo == 0);
+    CHECK(device.sourceInfoFetched == 0);
+    CHECK(device.resetTime.wYear >= 2027);
+    CHECK(device.sourceInfoTime.wYear >= 2027);
+    CHECK(device.reserved17124 == 1);
+}
+
+TEST_CASE_FIXTURE(TwoPrinters,
+                  "finding out from the device, chosen after the list, closes the list and asks the device") {
+    Export(L"Office 9");
+    DeviceRecord& device = target->device();
+    device.functions.Set(DeviceFunction::TypeChosenByHand);
+    device.category = DeviceCategory::Generic;
+    device.autoGetDeviceInfo = 0;
+    device.sourceInfoFetched = 1;
+    device.resetTime = {};
+
+    TestDialog dialog(*target, DialogId::TypeSelect);
+    dialog.control(control::ImportType).Click();
+    REQUIRE(dialog.control(control::DeleteType).enabled());
+    dialog.control(control::TypeAutomatic).Click();
+    CHECK_FALSE(dialog.control(control::TypeFromList).checked());
+    for (const ControlId id : {control::TypeList, control::ImportType, control::DeleteType, control::TypeDescription})
+        CHECK_FALSE(dialog.control(id).enabled());
+    CHECK(dialog.control(control::TypeAsksDevice).checked());
+    CHECK_FALSE(dialog.control(control::TypeAsksDevice).enabled());
+
+    // Back to the list: the imported type is still chosen, and its own setting for asking the device comes back.
+    dialog.control(control::TypeFromList).Click();
+    CHECK_FALSE(dialog.control(control::TypeAutomatic).checked());
+    CHECK(dialog.control(control::TypeList).enabled());
+    CHECK(dialog.control(control::DeleteType).enabled());
+    CHECK(dialog.control(control::TypeAsksDevice).enabled());
+
+    dialog.control(control::TypeAutomatic).Click();
+    REQUIRE(dialog.Confirm());
+    CHECK_FALSE(device.functions.has(DeviceFunction::TypeChosenByHand));
+    CHECK(device.autoGetDeviceInfo == 1);
+    CHECK(device.sourceInfoFetched == 1);
+    CHECK(device.resetTime.wYear == 0);
 }
 
 TEST_CASE_FIXTURE(TwoPrinters, "an imported type that the record names is chosen when the dialog opens") {

@@ -23,6 +23,8 @@ std::wstring SuggestedFileName(const std::wstring& name) {
 }  // namespace
 
 void TypeEditProc::OnInitDialog() {
+    // Without a profile there is nothing to export to: the dialog stays as its template has it.
+    if (context().userData().deviceTypeProfile() == nullptr) return;
     Send(control::TypeName, EM_LIMITTEXT, std::size(DeviceTypeInfo{}.displayName) - 1);
     Send(control::TypeComment, EM_LIMITTEXT, std::size(DeviceTypeInfo{}.description) - 1);
     Send(control::TypeIcons, LB_SETCOLUMNWIDTH, ScaleByScreenDpiX(context(), kIconColumnWidth));

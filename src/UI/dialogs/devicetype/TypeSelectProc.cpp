@@ -196,7 +196,7 @@ void TypeSelectProc::UpdateAutoGetCheckBox() const {
 void TypeSelectProc::UpdateDeleteButton() const {
     const bool imported = selectedItem() >= 0 && selectedRow() == nullptr;
     if (!imported && GetFocus() == item(control::DeleteType)) SendMessageW(window(), WM_NEXTDLGCTL, 0, FALSE);
-    Enable(control::DeleteType, imported && IsWindowEnabled(item(control::TypeList)));
+    Enable(control::DeleteType, imported);
     InvalidateRect(item(control::DeleteType), nullptr, TRUE);
 }
 
@@ -262,8 +262,8 @@ void TypeSelectProc::AcceptSelection() {
         record.sourceInfoFetched = 0;
         StampRecordTimes(record);
     }
+    if (item(control::TypeList) != nullptr) record.typeIndex = 0;
     if (const int item = selectedItem(); item >= 0) {
-        record.typeIndex = 0;
         if (const DeviceTypeTableRow* row = selectedRow()) {
             row->id.AssignTo(record);
         } else {
