@@ -1,7 +1,5 @@
 #include <doctest/doctest.h>
 
-#include <commdlg.h>
-
 #include <algorithm>
 
 #include "UI/framework/FileChoice.h"
@@ -12,6 +10,7 @@
 #include "devicetype/typefile/TypeFileText.h"
 #include "ids/DeviceTypes.h"
 #include "support/ImportRedirect.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/TestContext.h"
 #include "support/TestDialog.h"
 #include "support/TestPrinter.h"
@@ -21,70 +20,13 @@
 namespace velmo {
 namespace {
 
-/// Stands in for the file dialogs: remembers what the last was asked, and chooses `path`, unless the next of
-/// `failures` makes it fail with that error.
-struct ScriptedFileDialogs {
-    static inline std::wstring path;
-    static inline std::wstring offered;
-    struct Asked {
-        std::wstring filter;  // its texts parted by nulls
-        std::wstring extension;
-        std::wstring folder;
-        DWORD filterIndex;
-        DWORD flags;
-    };
-    static inline Asked asked;
-    static inline std::vector<DWORD> failures;
-    static inline DWORD error = 0;
-    static inline int shown = 0;
-
-    static BOOL WINAPI Choose(OPENFILENAMEW* choice) {
-        ++shown;
-        const wchar_t* filter = choice->lpstrFilter;
-        while (filter != nullptr && *filter != L'\0') filter += wcslen(filter) + 1;
-        asked = {.filter = filter ? std::wstring(choice->lpstrFilter, filter) : L"",
-                 .extension = choice->lpstrDefExt ? choice->lpstrDefExt : L"",
-                 .folder = choice->lpstrInitialDir ? choice->lpstrInitialDir : L"",
-                 .filterIndex = choice->nFilterIndex,
-                 .flags = choice->Flags};
-        offered = choice->lpstrFile;
-        error = 0;
-        if (!failures.empty()) {
-            error = failures.front();
-            failures.erase(failures.begin());
-            return FALSE;
-        }
-        if (path.empty()) return FALSE;
-        path.copy(choice->lpstrFile, path.size());
-        choice->lpstrFile[path.size()] = L'\0';
-        return TRUE;
-    }
-    static DWORD WINAPI LastError() { return error; }
-
-    ScriptedFileDialogs() {
-        shown = 0;
-        offered.clear();
-        failures.clear();
-    }
-
-    ImportRedirect open{ModuleHandle(), "GetOpenFileNameW", Choose};
-    ImportRedirect save{ModuleHandle(), "GetSaveFileNameW", Choose};
-    ImportRedirect failure{ModuleHandle(), "CommDlgExtendedError", LastError};
-};
-
-std::wstring TempPath(std::wstring_view name) {
-    wchar_t folder[MAX_PATH]{};
-    GetTempPathW(MAX_PATH, folder);
-    return folder + std::wstring(name);
-}
-
 struct TwoPrinters {
     TestPrinter from{DeviceModel::Colour};
     TestPrinter to{DeviceModel::Mono};
     std::unique_ptr<DriverContext> source = MakeTestContext(from, kDeviceSheetRequest);
     std::unique_ptr<DriverContext> target = MakeTestContext(to, kDeviceSheetRequest);
     ScriptedFileDialogs files;
-    const std::wstring path = TempPath(L"dialog.typ");
+    const std::wstring path = TempFilePath(L"dialog.typ");
 
     TwoPrinters() {
         DeleteFileW(path.c_str());
@@ -116,7 +58,7 @@ TEST_CASE_FIXTURE(TwoPrinters, "the export dialog writes the type under the name
         CHECK(ScriptedFileDialogs::offered.empty());
         CHECK(dialog.Dismiss() == MessageId::None);
 
-        ScriptedFileDialogs::path = TempPath(L"no such folder\\dialog.typ");
+        ScriptedFileDialogs::path = TempFilePath(L"no such folder\\dialog.typ");
         dialog.control(control::ExportTypeNow).Click();
         CHECK(dialog.Dismiss() == MessageId::DeviceTypeNotExported);
         CHECK(dialog.frame().exists());
@@ -253,6 +195,9 @@ TEST_CASE_FIXTURE(TwoPrinters, "a type exported from one printer is imported, ch
         CHECK(again.control(control::TypeList).enabled());
         const Window shown = again.control(control::TypeList);
         CHECK(shown.items().at(shown.selection()) == L"Office 9");
+        // Cancel takes back what the last OK told the device settings page.
+        REQUIRE(again.Cancel());
+        CHECK_FALSE(target->userData().deviceTypeProfile()->selectionAccepted());
     }
     SUBCASE("removed") {
         const int position = dialog.control(control::TypeList).selection();
