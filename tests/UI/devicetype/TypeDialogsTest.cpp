@@ -159,6 +159,36 @@ TEST_CASE_FIXTURE(TwoPrinters,
     }
 }
 
+TEST_CASE_FIXTURE(TwoPrinters,
+                  "each device type of the list has its picture before its name, and the chosen one stands out") {
+    Export(L"Office 9");
+    TestDialog dialog(*target, DialogId::TypeSelect);
+    dialog.control(control::TypeFromList).Click();
+    dialog.control(control::ImportType).Click();
+    const Window list = dialog.control(control::TypeList);
+    const int imported = list.selection();
+    list.Send(LB_SETTOPINDEX, imported - 1);
+    const int items[] = {imported - 1, imported};
+    const ScriptedIconDrawing icons;
+    const ClientPicture painted(list.handle());
+    for (const int item : items) {
+        CAPTURE(item);
+        RECT place{};
+        list.Send(LB_GETITEMRECT, item, reinterpret_cast<LPARAM>(&place));
+        CHECK(place.bottom - place.top == 20);
+        // 18 pixels square, 2 from the left and 1 from the top, for the imported type as for a built-in one.
+        const auto drawn = std::ranges::find_if(ScriptedIconDrawing::drawn, [&](const ScriptedIconDrawing::Drawn& d) {
+            return d.place.top >= place.top && d.place.top < place.bottom;
+        });
+        REQUIRE(drawn != ScriptedIconDrawing::drawn.end());
+        CHECK(drawn->place.left == place.left + 2);
+        CHECK(drawn->place.top == place.top + 1);
+        CHECK(drawn->place.right - drawn->place.left == 18);
+        CHECK(drawn->picture.cy == 18);
+        CHECK(painted.HasColourIn(place, GetSysColor(COLOR_HIGHLIGHT)) == (item == imported));
+    }
+}
+
 TEST_CASE_FIXTURE(TwoPrinters, "a type exported from one printer is imported, chosen and removed on another") {
     Export(L"Office 9");
     TestDialog dialog(*target, DialogId::TypeSelect);
