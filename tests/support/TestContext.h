@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "base/PseudoPrinterHandle.h"
 #include "context/DriverContext.h"
 
 namespace velmo {
@@ -15,6 +16,10 @@ namespace velmo {
                                                              DriverRequest request = {
                                                                  .kind = EntryKind::DocumentSheets,
                                                                  .subKind = EntrySubKind::DocumentSheetsInitialise});
+
+/// A pseudo printer handle, as a customization's set-up hands the driver instead of a printer, for the driver that
+/// `printer` has: `MakeTestContext(Printer(block.get()))`.
+[[nodiscard]] std::unique_ptr<PseudoPrinterHandle> MakePseudoPrinterBlock(const Printer& printer);
 
 /// Stores the printer's device configuration as `change` leaves it, as OK in Printer Properties would.
 void StoreDeviceRecord(const Printer& printer, const std::function<void(DeviceRecord&)>& change);

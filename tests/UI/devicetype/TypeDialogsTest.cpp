@@ -4,7 +4,6 @@
 
 #include "UI/framework/FileChoice.h"
 #include "base/Files.h"
-#include "base/PseudoPrinterHandle.h"
 #include "devicetype/DeviceTypeTable.h"
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "devicetype/typefile/TypeFileText.h"
@@ -397,10 +396,7 @@ TEST_CASE_FIXTURE(TwoPrinters, "the dialog opens on how the record chose its typ
 
 TEST_CASE("where no device can be asked, as in a customization's set-up, the type is chosen by hand") {
     const TestPrinter printer(DeviceModel::Colour);
-    const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_2W>();
-    const auto block = std::make_unique<PseudoPrinterHandle>(PseudoPrinterHandle::kMark);
-    CopyText(block->renderingModule, driver->pDriverPath);
-    CopyText(block->dataFile, driver->pDataFile);
+    const auto block = MakePseudoPrinterBlock(printer);
     const auto context = MakeTestContext(Printer(block.get()), kDeviceSheetRequest);
     DeviceRecord& device = context->device();
     device.functions.Clear(DeviceFunction::TypeChosenByHand);

@@ -164,10 +164,7 @@ TEST_CASE_FIXTURE(Fixture, "OK and Cancel end only a dialog of its own, and chan
 }
 
 TEST_CASE_FIXTURE(Fixture, "a customization takes the settings as its favourite at the first apply only") {
-    const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_2W>();
-    const auto block = std::make_unique<PseudoPrinterHandle>(PseudoPrinterHandle::kMark);
-    CopyText(block->renderingModule, driver->pDriverPath);
-    CopyText(block->dataFile, driver->pDataFile);
+    const auto block = MakePseudoPrinterBlock(printer);
     uint32_t added = 0;
     uint32_t version = 0x2FFFF;
     using Kind = PseudoPrinterHandle::AttributeKind;
