@@ -77,14 +77,19 @@ TEST_CASE("A new watermark is kept for the user and becomes that of the settings
 TEST_CASE("Every field of a watermark shows as it is kept, and a change to one keeps the others") {
     TestSettings test(DeviceModel::Colour);
     PCWaterMark& store = *test.context().userData().watermarks();
-    AddUsersOwn(store, {L"Plain", L"Kept"});
-    WatermarkPreset plain = store.entries().end()[-2];
+    AddUsersOwn(store, {L"Plain", L"Square", L"Kept"});
+    WatermarkPreset plain = store.entries().end()[-3];
     plain.direction = WatermarkDirection::DiagonalUp;
     plain.frame = {};
     plain.superimposed = 1;
     plain.firstPageOnly = 0;
     plain.font.lfWeight = FW_NORMAL;
     plain.font.lfItalic = 0;
+    WatermarkPreset square = plain;
+    square.id = store.entries().end()[-2].id;
+    SetFieldText(square.name, L"Square");
+    square.direction = WatermarkDirection::FreeAngle;
+    square.frame = Flags{WatermarkFrame::Framed};
     WatermarkPreset kept = store.entries().back();
     SetFieldText(kept.text, L"KEPT");
     SetFieldText(kept.font.lfFaceName, L"Liberation Serif");
@@ -98,32 +103,34 @@ TEST_CASE("Every field of a watermark shows as it is kept, and a change to one k
     kept.frame = Flags{WatermarkFrame::Framed, WatermarkFrame::Round};
     kept.superimposed = 0;
     kept.firstPageOnly = 1;
-    std::vector<WatermarkPreset> list(store.entries().begin(), store.entries().end() - 2);
-    list.push_back(plain);
-    list.push_back(kept);
+    std::vector<WatermarkPreset> list(store.entries().begin(), store.entries().end() - 3);
+    list.insert(list.end(), {plain, square, kept});
     REQUIRE(store.Replace(list));
     {
         TestDialog dialog(test.context(), DialogId::Watermark);
-        // The ticks and choices of each, the one of the other shown before it.
+        // The ticks and choices of each, another's shown before it.
         struct Shown {
             ControlId control;
             bool plain;
+            bool square;
             bool kept;
         };
         constexpr Shown kShown[] = {
-            {control::WatermarkBold, false, true},         {control::WatermarkItalic, false, true},
-            {control::WatermarkDiagonalUp, true, false},   {control::WatermarkDiagonalDown, false, true},
-            {control::WatermarkFreeAngle, false, false},   {control::WatermarkNoFrame, true, false},
-            {control::WatermarkSquareFrame, false, false}, {control::WatermarkRoundFrame, false, true},
-            {control::WatermarkOnTop, true, false},        {control::WatermarkBehind, false, true},
-            {control::WatermarkFirstPageOnly, false, true}};
-        for (const wchar_t* name : {L"Kept", L"Plain", L"Kept"}) {
-            CAPTURE(WideToAnsi(name));
+            {control::WatermarkBold, false, false, true},         {control::WatermarkItalic, false, false, true},
+            {control::WatermarkDiagonalUp, true, false, false},   {control::WatermarkDiagonalDown, false, false, true},
+            {control::WatermarkFreeAngle, false, true, false},    {control::WatermarkNoFrame, true, false, false},
+            {control::WatermarkSquareFrame, false, true, false},  {control::WatermarkRoundFrame, false, false, true},
+            {control::WatermarkOnTop, true, true, false},         {control::WatermarkBehind, false, false, true},
+            {control::WatermarkFirstPageOnly, false, false, true}};
+        for (const wchar_t* name : {L"Kept", L"Plain", L"Square", L"Kept"}) {
+            const std::wstring_view shown = name;
+            CAPTURE(WideToAnsi(shown));
             dialog.control(control::WatermarkList).Select(name);
-            const bool isKept = std::wstring_view(name) == L"Kept";
             for (const Shown& row : kShown) {
                 CAPTURE(std::to_underlying(row.control));
-                CHECK(dialog.control(row.control).checked() == (isKept ? row.kept : row.plain));
+                CHECK(dialog.control(row.control).checked() == (shown == L"Kept"    ? row.kept
+                                                                : shown == L"Plain" ? row.plain
+                                                                                    : row.square));
             }
         }
         CHECK(dialog.control(control::WatermarkFont).text() == L"Liberation Serif");
@@ -163,7 +170,11 @@ TEST_CASE(
     const std::wstring first(FieldText(store.entries().front().name));
     {
         TestDialog dialog(test.context(), DialogId::Watermark);
-        CHECK(dialog.control(control::WatermarkList).selection() == 0);
+        const Window list = dialog.control(control::WatermarkList);
+        CHECK(list.selection() == 0);
+        CHECK(dialog.control(control::WatermarkName).text() == first);
+        list.Select(1);
+        list.Select(0);
         CHECK(dialog.control(control::WatermarkName).text() == first);
         REQUIRE(dialog.Cancel());
     }
