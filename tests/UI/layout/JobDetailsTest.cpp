@@ -6,6 +6,7 @@
 #include "context/PDLUserData.h"
 #include "ids/JobDetails.h"
 #include "ids/SettingPages.h"
+#include "support/KeyboardDriving.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 #include "support/WindowPixels.h"
@@ -137,8 +138,42 @@ TEST_CASE("Carbon copies open on their first source, and name the job's own, eve
         CHECK(dialog.control(control::CarbonCopyJobSource).text() == FieldText(info->name));
         CHECK(dialog.focused() == control::CarbonCopySources);
         CHECK(dialog.control(control::CarbonCopySources).selection() == 0);
+        // Neither the automatic choice nor the choice by paper type carries a copy.
+        for (const PaperSource none : {PaperSource::Auto, PaperSource::ByPaperType}) {
+            if (const PaperSourceInfo* listed = FindPaperSource(sources, none)) {
+                CHECK(std::ranges::count(dialog.control(control::CarbonCopySources).items(), FieldText(listed->name)) ==
+                      0);
+            }
+        }
         REQUIRE(dialog.Cancel());
     }
+}
+
+TEST_CASE("A carbon copy's source is ticked by the space bar or a click on its row, and a second click clears it") {
+    TestSettings test(DeviceModel::Colour);
+    auto& chosen = test.settings().pdl.paper.carbonCopySources;
+    std::ranges::fill(chosen, PaperSource::None);
+    TestDialog dialog(test.context(), DialogId::CarbonCopy);
+    const Window list = dialog.control(control::CarbonCopySources);
+    REQUIRE(dialog.focused() == control::CarbonCopySources);
+    Press(dialog.driver(), VK_SPACE);
+    const auto click = [&](int row) {
+        RECT label{.left = LVIR_LABEL};
+        ListView_GetItemRect(list.handle(), row, &label, LVIR_LABEL);
+        const LPARAM at = MAKELPARAM((label.left + label.right) / 2, (label.top + label.bottom) / 2);
+        dialog.driver().Perform([&] {
+            list.Send(WM_LBUTTONDOWN, MK_LBUTTON, at);
+            list.Send(WM_LBUTTONUP, 0, at);
+        });
+    };
+    click(2);
+    click(3);
+    click(3);
+    REQUIRE(dialog.Confirm());
+    CHECK(chosen[0] != PaperSource::None);
+    CHECK(chosen[1] == PaperSource::None);
+    CHECK(chosen[2] != PaperSource::None);
+    CHECK(chosen[3] == PaperSource::None);
 }
 
 TEST_CASE("Each carbon copy source is drawn with a box before its name, ticked when chosen and greyed when locked") {
@@ -165,10 +200,17 @@ TEST_CASE("Each carbon copy source is drawn with a box before its name, ticked w
             ListView_GetItemRect(list, row, &label, LVIR_LABEL);
             return RECT{bounds.left, bounds.top, label.left, bounds.bottom};
         };
+        const auto name = [&](int row) {
+            RECT label{.left = LVIR_LABEL};
+            ListView_GetItemRect(list, row, &label, LVIR_LABEL);
+            return label;
+        };
         const ClientPicture shown(list);
         CHECK(shown.HasColourIn(box(1), locked ? kGreyTick : kTick));
         CHECK_FALSE(shown.HasColourIn(box(1), locked ? kTick : kGreyTick));
         CHECK_FALSE(shown.HasColourIn(box(0), kTick));
+        // The name of a row that is not selected, in the list's ink, or greyed.
+        CHECK(shown.HasColourIn(name(1), GetSysColor(locked ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT)));
         CHECK(dialog.Cancel());
     }
 }
