@@ -788,6 +788,24 @@ TEST_CASE("the first step keeps the turn of the settings where only the other fl
     CHECK(size.control(control::EnvelopeDirection2).checked());
 }
 
+TEST_CASE("the first step opens with only the directions in which a source feeds the envelope") {
+    OfficeEnvelopePrinter printer;
+    TestSettings& test = printer.test;
+    // The bypass of a ZEPL device feeds C5 with its flap open, but never turned: not with the flap at the bottom.
+    test.device().productClass = ProductClass::Zepl;
+    WorkingSettingsRecord& record = test.settings();
+    record.page.paper.size = record.page.paper.form = PaperCode::EnvelopeC5;
+    record.dm.dmOrientation = DMORIENT_PORTRAIT;
+    test.Reload();
+    TestDialog page(test.context(), DialogId::PageSetup);
+    page.control(control::EnvelopeSettings).Click();
+    const Window size = Step(page, DialogId::WizardEnvelope);
+    CHECK(size.control(control::EnvelopeDirection1).enabled());
+    CHECK_FALSE(size.control(control::EnvelopeDirection2).enabled());
+    CHECK(size.control(control::EnvelopeDirection3).enabled());
+    size.control(control::Cancel).Click();
+}
+
 TEST_CASE("the wizard offers only the flaps that a source feeds and chooses a source that feeds the envelope") {
     OfficeEnvelopePrinter printer;
     TestSettings& test = printer.test;
