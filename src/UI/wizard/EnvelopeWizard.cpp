@@ -197,15 +197,15 @@ EnvelopeWorkBlock& StartEnvelopeWorkBlock(DriverContext& context, const WorkingS
 
 std::vector<EnvelopeSizeRow> BuildEnvelopeSizeRows(const DriverContext& context, const WorkingSettingsRecord& record,
                                                    const EnvelopeWorkBlock& block) {
+    const auto* sizes =
+        context.userData().conflict() ? context.userData().conflict()->Find<CmSvMulti>(SettingId::OutputSize) : nullptr;
+    // Alone, the entry that asks for a size would take the place of the envelope that the settings have.
+    if (!sizes) return {};
     std::vector<EnvelopeSizeRow> rows;
     if (block.fromStartPage) {
         rows.push_back({.text = text::WizardChooseEnvelopeSizeMessage,
                         .name = context.text(text::WizardChooseEnvelopeSizeMessage)});
     }
-    const auto* sizes =
-        context.userData().conflict() ? context.userData().conflict()->Find<CmSvMulti>(SettingId::OutputSize) : nullptr;
-    if (!sizes) return rows;
-
     const auto papers = context.core().paperSizes();
     for (const OptionRow& option : sizes->options()) {
         const PaperSizeEntry* paper = FindPaper(papers, option.value.as<PaperCode>());

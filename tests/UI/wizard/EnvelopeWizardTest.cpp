@@ -495,6 +495,14 @@ TEST_CASE("only a job on envelope paper with nothing that envelopes cannot take 
     CHECK(page.Dismiss(IDNO) == MessageId::None);
 }
 
+TEST_CASE("without output sizes the wizard lists no envelope, nor the entry that asks for one") {
+    TestSettings test(DeviceModel::Colour);
+    const EnvelopeWorkBlock fromStartPage{.fromStartPage = true};
+    CHECK(BuildEnvelopeSizeRows(test.context(), test.settings(), fromStartPage).size() > 1);
+    test.Rebuild(std::span<const ItemDescriptor>{});
+    CHECK(BuildEnvelopeSizeRows(test.context(), test.settings(), fromStartPage).empty());
+}
+
 TEST_CASE("the wizard offered for a chosen envelope size starts on that size, with no entry that asks for one") {
     EnvelopePrinter printer;
     TestSettings& test = printer.test;
