@@ -10,6 +10,7 @@
 #include "context/PDLUserData.h"
 #include "core/paper/CmCustomPaper.h"
 #include "device/ScriptedDevice.h"
+#include "device/paper/PaperRules.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "device/source/PaperSourceInfoList.h"
 #include "device/source/PaperSourceList.h"
@@ -160,6 +161,41 @@ TEST_CASE("the envelope wizard asks the device what its trays hold before its fi
     CHECK(HasReportedTrayStatus(test.context().core(), test.context().device()));
     Step(page, DialogId::WizardEnvelope).control(control::Cancel).Click();
     CHECK(page.driver().depth() == 1);
+}
+
+TEST_CASE("the first step pictures each direction with an envelope of the style of the size chosen") {
+    EnvelopePrinter printer;
+    TestSettings& test = printer.test;
+    const std::vector<EnvelopeSizeRow> envelopes = BuildEnvelopeSizeRows(test.context(), test.settings(), {});
+    const auto japanese =
+        std::ranges::find_if(envelopes, [](const EnvelopeSizeRow& row) { return IsJapaneseEnvelopeCode(row.value); });
+    const auto western = std::ranges::find_if(envelopes, [](const EnvelopeSizeRow& row) {
+        return !IsJapaneseEnvelopeCode(row.value) && row.value != PaperCode::Custom;
+    });
+    REQUIRE(japanese != envelopes.end());
+    REQUIRE(western != envelopes.end());
+    TestDialog page(test.context(), DialogId::PageSetup);
+    page.control(control::EnvelopeSettings).Click();
+    const Window size = Step(page, DialogId::WizardEnvelope);
+    const auto pictures = [&] {
+        std::vector<LRESULT> shown;
+        for (const ControlId picture : {control::EnvelopeDirection1Picture, control::EnvelopeDirection2Picture,
+                                        control::EnvelopeDirection3Picture}) {
+            shown.push_back(size.control(picture).Send(STM_GETICON));
+        }
+        return shown;
+    };
+    size.control(control::EnvelopeSize).Select(western->name);
+    const std::vector<LRESULT> westernPictures = pictures();
+    size.control(control::EnvelopeSize).Select(japanese->name);
+    const std::vector<LRESULT> japanesePictures = pictures();
+    for (size_t i = 0; i < 3; ++i) {
+        CAPTURE(i);
+        CHECK(westernPictures[i] != 0);
+        CHECK(japanesePictures[i] != 0);
+        CHECK(japanesePictures[i] != westernPictures[i]);
+    }
+    size.control(control::Cancel).Click();
 }
 
 TEST_CASE("the first step turns the envelope as soon as a direction is chosen") {
