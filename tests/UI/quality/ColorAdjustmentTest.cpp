@@ -311,8 +311,31 @@ TEST_CASE("the map's marker shows the objects that the page's record adjusts, an
     CHECK(at(active, 57, 70) == RGB(0, 0, 255));
     CHECK(at(active, 123, 70) == RGB(0, 0, 255));
     CHECK(at(active, 70, 123) == RGB(0, 0, 255));
+    // The marker at (112, 112): its top edge in the face colour, every other pixel of it veiled once the map cannot
+    // be used.
+    CHECK(at(active, 114, 112) == GetSysColor(COLOR_BTNFACE));
     view.editable = false;
-    CHECK(at(render(), 57, 70) == GetSysColor(COLOR_BTNSHADOW));
+    const auto idle = render();
+    CHECK(at(idle, 57, 70) == GetSysColor(COLOR_BTNSHADOW));
+    CHECK(at(idle, 114, 112) == GetSysColor(COLOR_BTNHIGHLIGHT));
+    CHECK(at(idle, 113, 112) == GetSysColor(COLOR_BTNFACE));
+}
+
+TEST_CASE("a map that has gone leaves its control to the control's own window procedure") {
+    TestSettings test(DeviceModel::Colour);
+    const UniqueWindow control(
+        CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 181, 181, nullptr, nullptr, nullptr, nullptr));
+    AdjustmentView view{.colorOutput = true, .available = true, .editable = true, .sampleKind = 1};
+    const auto gridLine = [&] {
+        return Pixels([&](HDC dc) { SendMessageW(control.get(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), 0); },
+                      {2, 30}, 1)
+            .front();
+    };
+    {
+        const ColorAdjustMap map(test.context(), test.settings(), control.get(), view, nullptr);
+        REQUIRE(gridLine() == RGB(255, 255, 255));
+    }
+    CHECK(gridLine() != RGB(255, 255, 255));
 }
 
 TEST_CASE("the page paints each of its samples whenever it is asked to") {
@@ -450,6 +473,9 @@ TEST_CASE("a marker dragged on the map gives the page its balance when it is dro
     CHECK(CaptureOf(map.handle()) == nullptr);
     CHECK(page.control(control::BalanceX).text() == L"5");
     CHECK(page.control(control::BalanceY).text() == L"2");
+    // Dropped at the right edge, the arrows to the right stop and those to the left go on.
+    CHECK_FALSE(page.control(control::ArrowRight).enabled());
+    CHECK(page.control(control::ArrowLeft).enabled());
     map.Send(WM_LBUTTONDOWN, MK_LBUTTON, at(145, 68));
     map.Send(WM_MOUSEMOVE, MK_LBUTTON, at(134, 68));
     map.Send(WM_LBUTTONUP, 0, at(134, 68));
@@ -473,6 +499,36 @@ TEST_CASE("a marker dragged on the map gives the page its balance when it is dro
     CHECK(page.control(control::BalanceY).text() == L"3");
     REQUIRE(page.Confirm());
     CHECK(StoredAdjustment(test.settings(), ColorSettings::kImages) == std::vector<int8_t>{10, 6, 0, 0});
+}
+
+TEST_CASE("a marker dragged over the map leaves nothing behind where it was") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog page(test.context(), DialogId::ColorAdjustment);
+    const Window map = page.control(control::ColorMap);
+    const auto pixel = [&](int x, int y) {
+        COLORREF colour = 0;
+        page.driver().Perform([&] {
+            const WindowDc dc(map.handle());
+            colour = GetPixel(dc.get(), x, y);
+        });
+        return colour;
+    };
+    // Taken by its middle: the marker of (0, 0) spans 57 to 124.
+    map.Send(WM_MOUSEMOVE, 0, MAKELPARAM(90, 90));
+    map.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(90, 90));
+    page.driver().Perform([&] {
+        RedrawWindow(map.handle(), nullptr, nullptr, RDW_UPDATENOW);
+        const WindowDc dc(map.handle());
+        RECT all{0, 0, 181, 181};
+        FillRect(dc.get(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    });
+    REQUIRE(pixel(60, 90) == RGB(0, 0, 0));
+    // Two cells to the right: where its left side was is painted again.
+    map.Send(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(112, 90));
+    page.driver().Perform([&] { UpdateWindow(map.handle()); });
+    CHECK(pixel(60, 90) != RGB(0, 0, 0));
+    map.Send(WM_LBUTTONUP, 0, MAKELPARAM(112, 90));
+    CHECK(page.control(control::BalanceX).text() == L"2");
 }
 
 TEST_CASE("the map lets the mouse go as the page is left or no longer active, and shows a moved slider at once") {
