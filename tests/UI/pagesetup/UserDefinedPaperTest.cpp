@@ -128,6 +128,23 @@ TEST_CASE("Without the store of the user's papers a paper is neither saved nor d
     CHECK(Listed(test, L"Card").size == PaperExtent{1500, 2000});
 }
 
+TEST_CASE("While the page size is a paper that the list lacks, no paper is deleted and nothing is asked") {
+    TestSettings test(DeviceModel::Colour);
+    {
+        TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+        Enter(dialog, L"Card", L"150", L"200");
+        REQUIRE(dialog.Confirm());
+    }
+    test.settings().page.paper.form = PaperCode{2999};
+    TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+    dialog.control(control::PaperList).Select(RowOf(dialog, L"Card"));
+    dialog.control(control::DeletePaper).Click();
+    CHECK(dialog.Dismiss() == MessageId::None);
+    REQUIRE(dialog.Cancel());
+    CHECK(dialog.result().result == IDCANCEL);
+    CHECK(FindPaperByName(test.context().core().paperSizes(), L"Card"));
+}
+
 TEST_CASE("Names that the ANSI code page cannot tell apart are still two papers") {
     TestSettings test(DeviceModel::Colour);
     TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
@@ -248,9 +265,76 @@ TEST_CASE("A predefined size shows its numbers, and the range beside them names 
     CHECK_FALSE(dialog.control(control::DeletePaper).enabled());
     CHECK(dialog.control(control::CustomSizeRadio).checked());
     CHECK_FALSE(dialog.control(control::PredefinedSizeRadio).checked());
+    CHECK_FALSE(dialog.control(control::PredefinedSize).enabled());
     dialog.control(control::PredefinedSizeRadio).Click();
     CHECK_FALSE(dialog.control(control::CustomSizeRadio).checked());
     CHECK(dialog.control(control::PredefinedSize).enabled());
+    CHECK_FALSE(dialog.control(control::PaperName).enabled());
+    CHECK_FALSE(dialog.control(control::PaperWidth).enabled());
+}
+
+TEST_CASE("A predefined size chosen from its list is saved under its own name and measures") {
+    TestSettings test(DeviceModel::Colour);
+    test.settings().pdl.layout.flags.Clear(PdlLayoutFlag::Inches);
+    TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+    dialog.control(control::PredefinedSizeRadio).Click();
+    const Window sizes = dialog.control(control::PredefinedSize);
+    sizes.Select(L"Government Letter");
+    CHECK(dialog.control(control::PredefinedWidth).text() == L"203.0");
+    CHECK(dialog.control(control::PredefinedLength).text() == L"267.0");
+    dialog.control(control::SavePaper).Click();
+    CHECK(dialog.Dismiss() == MessageId::None);
+    CHECK(Listed(test, L"Government Letter").size == PaperExtent{2030, 2670});
+    // Every one of them has a name that a paper can have.
+    const std::vector<std::wstring> offered = sizes.items();
+    REQUIRE(offered.size() > 1);
+    for (const std::wstring& name : offered) {
+        CAPTURE(name);
+        if (name == L"Government Letter") continue;
+        sizes.Select(name);
+        dialog.control(control::SavePaper).Click();
+        CHECK(dialog.Dismiss() == MessageId::None);
+        CHECK(FindPaperByName(test.context().core().paperSizes(), name));
+    }
+
+    // Back to a size of the user's own: its fields are open again, and the list of sizes is not.
+    dialog.control(control::CustomSizeRadio).Click();
+    CHECK(dialog.control(control::PaperName).enabled());
+    CHECK(dialog.control(control::PaperLength).enabled());
+    CHECK_FALSE(sizes.enabled());
+    REQUIRE(dialog.Confirm());
+    CHECK(dialog.result().result == IDOK);
+}
+
+TEST_CASE("The user-defined size stays the paper to save when its row loses the selection") {
+    TestSettings test(DeviceModel::Colour);
+    test.settings().pdl.layout.flags.Clear(PdlLayoutFlag::Inches);
+    const size_t papers = test.context().core().paperSizes().size();
+    const PaperSizeEntry* free = FindPaper(test.context().core().paperSizes(), PaperCode::Custom);
+    REQUIRE(free);
+    const std::wstring name(FieldText(free->name));
+    TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+    const Window list = dialog.control(control::PaperList);
+    const int row = RowOf(dialog, name);
+    list.Select(row);
+    CHECK(dialog.control(control::PaperName).text() == name);
+
+    // The row loses the selection as it does to Ctrl+Space or a click beside the rows.
+    LVITEMW unselected{.stateMask = LVIS_SELECTED};
+    list.Send(LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&unselected));
+    REQUIRE(list.selection() == -1);
+    CHECK_FALSE(dialog.control(control::DeletePaper).enabled());
+    CHECK(dialog.control(control::PaperName).text() == name);
+
+    dialog.control(control::PaperWidth).Type(L"150");
+    dialog.control(control::PaperLength).Type(L"250");
+    dialog.control(control::SavePaper).Click();
+    CHECK(dialog.Dismiss() == MessageId::None);
+    CHECK(FindPaper(test.context().core().paperSizes(), PaperCode::Custom)->size == PaperExtent{1500, 2500});
+    CHECK(test.context().core().paperSizes().size() == papers);
+    CHECK(list.selection() == -1);
+    REQUIRE(dialog.Confirm());
+    CHECK(dialog.result().result == IDOK);
 }
 
 TEST_CASE("The arrows step a size from what the field shows, else from where they left it, within the range") {
@@ -271,23 +355,40 @@ TEST_CASE("The arrows step a size from what the field shows, else from where the
     CHECK(width.text() == std::to_wstring(widest / 10) + L"." + std::to_wstring(widest % 10));
 }
 
-TEST_CASE("The unit is kept on OK and given back on Cancel") {
+TEST_CASE("The unit and the option are kept on OK and on a Cancel after a save, and given back on a Cancel alone") {
     TestSettings test(DeviceModel::Colour);
-    test.settings().pdl.layout.flags.Clear(PdlLayoutFlag::Inches);
+    Flags<PdlLayoutFlag>& flags = test.settings().pdl.layout.flags;
+    flags.Clear(PdlLayoutFlag::Inches);
+    flags.Clear(PdlLayoutFlag::CustomSizeAsStandard);
     {
         TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
         dialog.control(control::PaperInInches).Click();
+        dialog.control(control::CustomSizeAsStandard).Click();
         CHECK(dialog.control(control::PaperWidthRangeInches).visible());
         CHECK_FALSE(dialog.control(control::PaperWidthRangeMetric).visible());
         REQUIRE(dialog.Cancel());
+        CHECK(dialog.result().result == IDCANCEL);
     }
-    CHECK_FALSE(test.settings().pdl.layout.flags.has(PdlLayoutFlag::Inches));
+    CHECK_FALSE(flags.has(PdlLayoutFlag::Inches));
+    CHECK_FALSE(flags.has(PdlLayoutFlag::CustomSizeAsStandard));
     {
         TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
-        dialog.control(control::PaperInInches).Click();
+        dialog.control(control::CustomSizeAsStandard).Click();
         REQUIRE(dialog.Confirm());
+        CHECK(dialog.result().result == IDOK);
     }
-    CHECK(test.settings().pdl.layout.flags.has(PdlLayoutFlag::Inches));
+    CHECK(flags.has(PdlLayoutFlag::CustomSizeAsStandard));
+    {
+        // The paper stays saved, and the switches made beside it stay as they were made.
+        TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+        Enter(dialog, L"Card", L"150", L"200");
+        dialog.control(control::PaperInInches).Click();
+        dialog.control(control::CustomSizeAsStandard).Click();
+        REQUIRE(dialog.Cancel());
+        CHECK(dialog.result().result == IDOK);
+    }
+    CHECK(flags.has(PdlLayoutFlag::Inches));
+    CHECK_FALSE(flags.has(PdlLayoutFlag::CustomSizeAsStandard));
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ void UserDefinedPaperExProc::InitPaperList() const {
 
 void UserDefinedPaperExProc::FillPaperList(Keep keep) {
     const ReportList list(item(control::PaperList));
-    const PaperRow* row = selectedRow();
+    const PaperRow* row = currentRow();
     if (keep == Keep::Paper && row && !selectedCode_) selectedCode_ = row->code;
 
     const bool wasFilling = std::exchange(filling_, true);
@@ -156,40 +156,40 @@ void UserDefinedPaperExProc::FillPaperList(Keep keep) {
     }
     filling_ = wasFilling;
 
+    const int last = static_cast<int>(rows_.size()) - 1;
+    if (selected_ >= 0) selected_ = std::min(selected_, last);
+    current_ = selected_ >= 0 ? selected_ : last;
     if (selectedCode_) {
         const auto kept = std::ranges::find(rows_, *selectedCode_, &PaperRow::code);
-        if (kept != rows_.end()) selected_ = static_cast<int>(kept - rows_.begin());
+        if (kept != rows_.end()) current_ = static_cast<int>(kept - rows_.begin());
         selectedCode_.reset();
     }
-    if (rows_.empty()) {
-        selected_ = -1;
-        return UpdateButtons();
-    }
-    selected_ = std::clamp(selected_, 0, static_cast<int>(rows_.size()) - 1);
+    // Without a selection in the list the paper stays current, and the list stays without one.
+    if (selected_ < 0) return UpdateButtons();
+    selected_ = current_;
     list.SelectRow(selected_);
 }
 
-const PaperRow* UserDefinedPaperExProc::selectedRow() const {
-    return selected_ >= 0 && static_cast<size_t>(selected_) < rows_.size() ? &rows_[selected_] : nullptr;
+const PaperRow* UserDefinedPaperExProc::currentRow() const {
+    return current_ >= 0 && static_cast<size_t>(current_) < rows_.size() ? &rows_[current_] : nullptr;
 }
 
 void UserDefinedPaperExProc::OnPaperSelected(const NMLISTVIEW& change) {
     if (filling_ || !(change.uChanged & LVIF_STATE)) return;
     const bool nowSelected = (change.uNewState & LVIS_SELECTED) != 0;
     if (nowSelected == ((change.uOldState & LVIS_SELECTED) != 0)) return;
-    if (!nowSelected) {
-        if (selected_ == change.iItem) selected_ = -1;
-        return UpdateButtons();
-    }
-    selected_ = change.iItem;
-    const PaperRow* row = selectedRow();
-    if (!row) return;
+    if (!nowSelected && change.iItem != selected_) return;  // another row has taken the selection
+    selected_ = nowSelected ? change.iItem : -1;
+    if (change.iItem < 0 || static_cast<size_t>(change.iItem) >= rows_.size()) return UpdateButtons();
+    // A row that loses the selection stays the paper to save, as it was shown.
+    current_ = change.iItem;
+    const PaperRow& row = rows_[current_];
 
     // The user-defined size keeps its name; any other paper is a starting point for a new one.
     filling_ = true;
-    size_ = row->size;
-    Send(control::PaperName, EM_SETREADONLY, row->code == Custom);
-    SetText(control::PaperName, row->sizeCode == Custom ? row->name : defaultName_);
+    size_ = row.size;
+    Send(control::PaperName, EM_SETREADONLY, row.code == Custom);
+    SetText(control::PaperName, row.sizeCode == Custom ? row.name : defaultName_);
     ShowSizes();
     filling_ = false;
     nameEdited_ = sizeEdited_ = false;
@@ -311,11 +311,8 @@ bool UserDefinedPaperExProc::OnCommand(const Command& command) {
         }
         return false;
     case control::Cancel:
-        // What was stored stays, and so must the record's references to it; the rest is taken back.
-        if (savedOrDeleted_) {
-            settings().pdl.layout.flags.Assign(PdlLayoutFlag::Inches, unitAtStart_ == Unit::Inch);
-            settings().pdl.layout.flags.Assign(PdlLayoutFlag::CustomSizeAsStandard, optionAtStart_);
-        }
+        // What was stored stays, and so must the record's references to it, with the unit and the option as they
+        // were switched; with nothing stored the record is given back whole.
         Close(savedOrDeleted_ ? IDOK : IDCANCEL);
         return false;
     case control::PaperName:
@@ -405,8 +402,8 @@ void UserDefinedPaperExProc::UpdateButtons() const {
     if (!context().hasPermission()) return;
     const std::wstring name = enteredName();
     Enable(control::SavePaper, mode_ == Mode::Predefined || (!name.empty() && name != defaultName_));
-    const PaperRow* row = selectedRow();
-    Enable(control::DeletePaper, row && row->isUsersPaper());
+    const PaperRow* row = currentRow();
+    Enable(control::DeletePaper, selected_ >= 0 && row && row->isUsersPaper());
 }
 
 // --- Saving
@@ -420,7 +417,7 @@ void UserDefinedPaperExProc::SavePaper() {
     if (const Problem problem = CheckRange(*size); problem != Problem::None)
         return void(ReportPaperProblem(problem, name));
 
-    const PaperRow* row = selectedRow();
+    const PaperRow* row = currentRow();
     const bool setsUserDefinedSize = mode_ == Mode::Custom && row && row->code == Custom;
     bool replace = false;
     std::wstring savedName = setsUserDefinedSize ? row->name : name;
@@ -441,8 +438,10 @@ void UserDefinedPaperExProc::SavePaper() {
 
     context().core().ReloadPaperSizes();
     // A new paper is chosen in the list; a replaced one leaves the row that the user started from chosen.
-    if (const PaperSizeEntry* saved = FindPaperByName(context().core().paperSizes(), savedName); saved && !replace) {
+    if (const PaperSizeEntry* saved = FindPaperByName(context().core().paperSizes(), savedName);
+        saved && !replace && !setsUserDefinedSize) {
         selectedCode_ = saved->code;
+        selected_ = static_cast<int>(rows_.size());
     }
     size_ = *size;
     FillPaperList();
@@ -497,7 +496,7 @@ void UserDefinedPaperExProc::UpdateRecordForSavedPaper(std::wstring_view name) {
 // --- Deleting
 
 bool UserDefinedPaperExProc::CanDeleteSelectedPaper() const {
-    const PaperRow* row = selectedRow();
+    const PaperRow* row = currentRow();
     if (!row) return false;
     const auto papers = context().core().paperSizes();
     const WorkingSettingsRecord& record = settings();
@@ -514,8 +513,8 @@ bool UserDefinedPaperExProc::CanDeleteSelectedPaper() const {
 
 void UserDefinedPaperExProc::DeletePaper() {
     if (!CanDeleteSelectedPaper()) return;
-    const PaperRow row = *selectedRow();
-    if (ShowMessage(MessageId::ConfirmDeletePaper, ZStringView(row.name)) == IDNO) return;
+    const PaperRow row = *currentRow();
+    if (ShowMessage(MessageId::ConfirmDeletePaper, ZStringView(row.name)) == IDNO || selected_ < 0) return;
 
     // The forms after the deleted one move down, so the record's references are found again by name.
     WorkingSettingsRecord& record = settings();

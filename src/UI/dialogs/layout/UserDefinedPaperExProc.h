@@ -53,7 +53,8 @@ private:
     enum class Keep { Paper, Place };
     void FillPaperList(Keep keep = Keep::Paper);
     void OnPaperSelected(const NMLISTVIEW& change);
-    const PaperRow* selectedRow() const;
+    /// The paper that the fields started from. It stays when the list loses its selection.
+    const PaperRow* currentRow() const;
 
     // Sizes. Shown lengths are in the last decimal place of the unit: 0.1 mm or 0.01 inch.
     bool inInches() const { return unit_ == Unit::Inch; }
@@ -87,7 +88,8 @@ private:
     bool ConfirmClosing() const;
 
     std::vector<PaperRow> rows_;
-    int selected_ = -1;
+    int selected_ = -1;                      // the list's selected row; -1 when none
+    int current_ = -1;                       // the row of `currentRow()`
     std::optional<PaperCode> selectedCode_;  // kept across a refill
     std::wstring defaultName_;
     Unit unit_ = Unit::Millimetre;
