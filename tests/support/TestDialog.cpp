@@ -1,5 +1,6 @@
 #include "support/TestDialog.h"
 
+#include <array>
 #include <utility>
 
 #include "UI/favourites/PDLCmBsProc.h"
@@ -68,6 +69,13 @@ bool HasNameValueColumns(const Window& list) {
     const auto room = client.right + (scrolls ? GetSystemMetrics(SM_CXVSCROLL) : 0) - GetSystemMetrics(SM_CXVSCROLL);
     return list.Send(LVM_GETCOLUMNWIDTH, 0) == (room + 1) / 2 &&
            list.Send(LVM_GETCOLUMNWIDTH, 1) == room - (room + 1) / 2;
+}
+
+std::wstring ListCell(const Window& list, int row, int column) {
+    std::array<wchar_t, 128> text{};
+    LVITEMW cell{.iSubItem = column, .pszText = text.data(), .cchTextMax = static_cast<int>(text.size())};
+    list.Send(LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+    return text.data();
 }
 
 void ChooseInMediaLibrary(TestDialog& owner, ControlId button, std::wstring_view medium) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "UI/registry/DialogRegistry.h"
@@ -59,6 +60,9 @@ private:
 /// Whether the two columns of a list view share its width beside a scroll bar half and half, the first taking the odd
 /// pixel. They were made while the list was empty, without its scroll bar.
 bool HasNameValueColumns(const Window& list);
+
+/// The text of a cell of a list view's row: column 0 is the row's own.
+std::wstring ListCell(const Window& list, int row, int column);
 
 /// Opens the media library by `button` of `owner`, chooses the row of `medium` in it and confirms the choice with OK.
 void ChooseInMediaLibrary(TestDialog& owner, ControlId button, std::wstring_view medium);

@@ -23,13 +23,6 @@ int DrawerRow(const Window& list) {
     return static_cast<int>(found - names.begin());
 }
 
-std::wstring Cell(const Window& list, int row, int column) {
-    std::array<wchar_t, 128> text{};
-    LVITEMW cell{.iSubItem = column, .pszText = text.data(), .cchTextMax = static_cast<int>(text.size())};
-    list.Send(LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
-    return text.data();
-}
-
 /// Whether the size column shows the picture of a source that holds one size only: its guides' colour near the top.
 bool ShowsFixedSize(const Window& list, int row) {
     constexpr COLORREF kGuide = RGB(0x2B, 0x6C, 0xB0);
@@ -67,11 +60,11 @@ TEST_CASE("the paper sources show what the device reported, until they are edite
         TestDialog dialog(test.context(), DialogId::PaperSourceInfo);
         const Window list = dialog.control(control::SourceList);
         const int row = DrawerRow(list);
-        CHECK(Cell(list, row, 1) == state.size);
+        CHECK(ListCell(list, row, 1) == state.size);
         CHECK(ShowsFixedSize(list, row) == (state.edited == 0));
-        CHECK(Cell(list, row, 3) == state.level);
+        CHECK(ListCell(list, row, 3) == state.level);
         // The state is whether the device listed the tray, not whether its size is fixed.
-        CHECK(Cell(list, row, 4) == state.state);
+        CHECK(ListCell(list, row, 4) == state.state);
         // The wizards take no size from what is no longer current, and ask for one instead.
         const auto rows = BuildWizardPaperSourceRows(test.context());
         const auto drawer = std::ranges::find(rows, PaperSource::Drawer1, &WizardSourceRow::sourceId);
