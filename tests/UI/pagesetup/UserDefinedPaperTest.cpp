@@ -362,10 +362,14 @@ TEST_CASE("The unit and the option are kept on OK and on a Cancel after a save, 
     flags.Clear(PdlLayoutFlag::CustomSizeAsStandard);
     {
         TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+        const Window list = dialog.control(control::PaperList);
+        const int a4 = RowOf(dialog, L"A4");
+        CHECK(ListCell(list, a4, 1) == L"210.0 \u00d7 297.0 mm");
         dialog.control(control::PaperInInches).Click();
         dialog.control(control::CustomSizeAsStandard).Click();
         CHECK(dialog.control(control::PaperWidthRangeInches).visible());
         CHECK_FALSE(dialog.control(control::PaperWidthRangeMetric).visible());
+        CHECK(ListCell(list, a4, 1) == L"8.27 \u00d7 11.69 inches");
         REQUIRE(dialog.Cancel());
         CHECK(dialog.result().result == IDCANCEL);
     }
