@@ -386,7 +386,11 @@ TEST_CASE("The unit and the option are kept on OK and on a Cancel after a save, 
         // The paper stays saved, and the switches made beside it stay as they were made.
         TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
         Enter(dialog, L"Card", L"150", L"200");
+        // The paper chosen after it stays chosen as the list shows the new unit.
+        const Window list = dialog.control(control::PaperList);
+        list.Select(RowOf(dialog, L"A4"));
         dialog.control(control::PaperInInches).Click();
+        CHECK(list.selection() == RowOf(dialog, L"A4"));
         dialog.control(control::CustomSizeAsStandard).Click();
         REQUIRE(dialog.Cancel());
         CHECK(dialog.result().result == IDOK);
