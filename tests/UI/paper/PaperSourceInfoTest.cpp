@@ -1,9 +1,12 @@
 #include <doctest/doctest.h>
 
 #include "UI/wizard/EnvelopeWizard.h"
+#include "UI/wizard/WizardChain.h"
 #include "UI/wizard/WizardWorkBlock.h"
 #include "base/PseudoPrinterHandle.h"
 #include "base/Text.h"
+#include "context/PDLUserData.h"
+#include "device/ScriptedDevice.h"
 #include "ids/MediaLibrary.h"
 #include "ids/SettingPages.h"
 #include "support/TestContext.h"
@@ -155,6 +158,67 @@ TEST_CASE("the envelope's source can be only one that feeds the envelope as the 
     CHECK_FALSE(dialog.control(control::Ok).enabled());
     list.Select(static_cast<int>(bypass - names.begin()));
     CHECK(dialog.control(control::Ok).enabled());
+}
+
+TEST_CASE("where the settings may not be changed, the sources are only shown: none is asked for or chosen") {
+    TestSettings test(DeviceModel::Colour);
+    test.context().userData().SetPermissionLevel(PermissionLevel::Locked);
+    EnvelopeWorkBlock& envelope = GetEnvelopeWorkBlock(test.context());
+    envelope.paperCode = PaperCode::A4;
+    envelope.sourceId = PaperSource::Drawer1;
+    {
+        TestDialog dialog(test.context(), DialogId::PaperSourceInfo);
+        CHECK_FALSE(dialog.control(control::SourceRefresh).enabled());
+        CHECK(dialog.control(control::SourceList).enabled());
+        CHECK(dialog.focused() == control::Cancel);
+        REQUIRE(dialog.Confirm());
+    }
+    TestDialog dialog(test.context(), DialogId::EnvelopeSourceInfo);
+    CHECK_FALSE(dialog.control(control::SourceRefresh).enabled());
+    CHECK_FALSE(dialog.control(control::SourceList).enabled());
+    CHECK_FALSE(dialog.control(control::SourceListLabel).enabled());
+    CHECK(dialog.focused() == control::Ok);
+    REQUIRE(dialog.Confirm());
+    CHECK(envelope.sourceId == PaperSource::Drawer1);
+}
+
+TEST_CASE("the envelope's source step opens on the first source when the one chosen before is not listed") {
+    TestSettings test(DeviceModel::Colour);
+    EnvelopeWorkBlock& envelope = GetEnvelopeWorkBlock(test.context());
+    envelope.paperCode = PaperCode::A4;
+    envelope.sourceId = PaperSource{250};
+    envelope.next = DialogId::EnvelopeSourceInfo;
+    TestDialog dialog(test.context(), DialogId::EnvelopeSourceInfo);
+    // Until a step says where to go on, the wizard ends.
+    CHECK(envelope.next == kWizardCancelled);
+    CHECK(dialog.control(control::SourceList).selection() == 0);
+    CHECK(dialog.Cancel());
+    CHECK(envelope.sourceId == PaperSource{250});
+}
+
+TEST_CASE("Refresh shows the sources as the device reports them now") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::GenericCompatible);  // which asks the device as the scripted one answers
+    test.device().enabled.Set(FlagId::UseBidi);
+    test.Rebuild();
+    EnvelopeWorkBlock& envelope = GetEnvelopeWorkBlock(test.context());
+    envelope.paperCode = PaperCode::A4;
+    envelope.sourceId = PaperSource::Drawer1;
+    TestDialog dialog(test.context(), DialogId::EnvelopeSourceInfo);
+    const Window list = dialog.control(control::SourceList);
+    const int drawer = DrawerRow(list);
+    REQUIRE(ListCell(list, drawer, 1) == L"Unknown");
+
+    const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+    dialog.control(control::SourceRefresh).Click();
+    CHECK(dialog.Dismiss(IDYES) == MessageId::ConfirmGetDeviceStatus);
+    CHECK(dialog.Dismiss() == MessageId::DeviceStatusReceived);
+    CHECK(ListCell(list, drawer, 1) == L"A4");
+    // The list is made anew on the envelope's source.
+    CHECK(list.selection() == drawer);
+    CHECK(dialog.control(control::Ok).enabled());
+    REQUIRE(dialog.Confirm());
+    CHECK(envelope.sourceId == PaperSource::Drawer1);
 }
 
 }  // namespace
