@@ -151,6 +151,16 @@ constexpr KeyboardRow kDeviceRows[] = {
     {DialogId::UserNameAtPrintTime}, {DialogId::SecuredPrint, OnEnter::Waits},
 };
 
+/// The page options with their overlays, and the watermarks, text format and language that the pages open. Enter on
+/// the language asks to confirm a choice where none was stored yet.
+constexpr KeyboardRow kLayoutRows[] = {
+    {DialogId::LayoutOptions},
+    {DialogId::Overlay},
+    {DialogId::Watermark},
+    {DialogId::FormatSettings},
+    {DialogId::SelectLanguage, OnEnter::Asks},
+};
+
 void CheckKeyboard(std::span<const KeyboardRow> rows) {
     for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
         const TestPrinter printer(model);
@@ -206,6 +216,10 @@ void CheckKeyboard(std::span<const KeyboardRow> rows) {
 
 TEST_CASE("the wizards' steps and the small detail dialogs are worked with the keyboard alone") {
     CheckKeyboard(kKeyboardRows);
+}
+
+TEST_CASE("the page options, the watermarks, the text format and the language are worked with the keyboard alone") {
+    CheckKeyboard(kLayoutRows);
 }
 
 TEST_CASE("the finishing dialogs are worked with the keyboard alone") {
