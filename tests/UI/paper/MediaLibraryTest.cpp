@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "UI/wizard/EnvelopeWizard.h"
 #include "base/Registry.h"
 #include "base/Text.h"
 #include "context/PDLUserData.h"
@@ -60,6 +61,13 @@ TEST_CASE("the media library stores the chosen medium for the paper it was opene
         REQUIRE(dialog.Confirm());
         CHECK(test.settings().pdl.paper.*paper.field == kPlain2);
     }
+    // The printer may be left to choose, which takes the medium away again.
+    REQUIRE(test.context().has(FeatureId::SelectPaperType));
+    REQUIRE(test.settings().source.selection == PaperSelection::AllPages);
+    TestDialog dialog(test.context(), DialogId::MediaLibrary);
+    dialog.control(control::MediaList).Select(L"Automatic");
+    REQUIRE(dialog.Confirm());
+    CHECK(test.settings().pdl.paper.jobMedia == MediaChoice{});
 }
 
 TEST_CASE("the other pages' medium settles which inserted sheets stay set, by the paper selection") {
@@ -79,6 +87,34 @@ TEST_CASE("the other pages' medium settles which inserted sheets stay set, by th
         dialog.control(control::MediaList).Select(L"Plain 2 (80-90 g/m²)");
         REQUIRE(dialog.Confirm());
         CHECK(test.settings().pdl.paper.inserts.word() == inserts);
+    }
+}
+
+TEST_CASE(
+    "tab paper for all pages is kept as the medium itself, and marks the body as tab paper where paper goes by type") {
+    TestSettings test(DeviceModel::Colour);
+    WorkingSettingsRecord& record = test.settings();
+    record.source.selection = PaperSelection::AllPages;
+    record.finishing.flags.Set({FinishingFlag::Collate, FinishingFlag::Staple});
+    FindPaperTypeSlot(test.device(), MediaId::Tab)->abilities = MediaAbility{~uint32_t{}};
+    MediaCatalog(test.context()).SetRole(MediaLibraryRole::OtherPages);
+    struct Case {
+        bool byTypeOnDevice;  // the device chooses paper by its type
+        bool byTypeInJob;
+        bool bodyIsTabPaper;
+    };
+    for (const Case& c : {Case{true, false, true}, Case{false, true, true}, Case{false, false, false}}) {
+        CAPTURE(c.byTypeOnDevice);
+        CAPTURE(c.byTypeInJob);
+        test.device().enabled.Assign(FlagId::SelectPaperType, c.byTypeOnDevice);
+        REQUIRE(test.context().has(FeatureId::SelectPaperType) == c.byTypeOnDevice);
+        record.pdl.paper.flags.Assign(PaperFlag::ByPaperType, c.byTypeInJob);
+        record.pdl.paper.inserts = Flags<InsertFlag>::FromWord(0x1F);
+        TestDialog dialog(test.context(), DialogId::MediaLibrary);
+        dialog.control(control::MediaList).Select(L"Tab 1 (151-180 g/m²)");
+        REQUIRE(dialog.Confirm());
+        CHECK(record.pdl.paper.jobMedia == MediaChoice{BrandId::BuiltIn, MediaId::Tab});
+        CHECK(record.pdl.paper.inserts.word() == (c.bodyIsTabPaper ? 0x23 : 0x03));
     }
 }
 
@@ -105,13 +141,50 @@ TEST_CASE("the media library lists only the media that the device offers, in col
 }
 
 TEST_CASE("the media library's columns fill its list, with the colour column and without it") {
-    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
-        CAPTURE(std::to_underlying(model));
-        TestSettings test(model);
+    struct Case {
+        DeviceModel model;
+        bool library;         // the printer has a library of its own, which tells the colours
+        const wchar_t* none;  // the row that leaves the choice to the printer
+    };
+    for (const Case& c : {Case{DeviceModel::Colour, true, L"Automatic"}, Case{DeviceModel::Colour, false, L"Automatic"},
+                          Case{DeviceModel::Mono, true, L"Printer default"}, Case{DeviceModel::Mono, false, nullptr}}) {
+        CAPTURE(std::to_underlying(c.model));
+        CAPTURE(c.library);
+        TestSettings test(c.model);
+        // A printer that chooses paper by type, or a single-function one with a library, may be left the choice,
+        // which is the current one.
+        test.device().enabled.Set(FlagId::SelectPaperType);
+        test.device().enabled.Assign(FlagId::MediaLibrary, c.library);
+        test.settings().source.selection = PaperSelection::AllPages;
+        test.settings().pdl.paper.firstPageMedia = {};
         MediaCatalog(test.context()).SetRole(MediaLibraryRole::FirstPage);
         TestDialog dialog(test.context(), DialogId::MediaLibrary);
         const Window list = dialog.control(control::MediaList);
         const int columns = Header_GetItemCount(ListView_GetHeader(list.handle()));
+        std::vector<std::wstring> titles;
+        for (int column = 0; column < columns; ++column) {
+            wchar_t title[64]{};
+            LVCOLUMNW read{.mask = LVCF_TEXT, .pszText = title, .cchTextMax = static_cast<int>(std::size(title))};
+            ListView_GetColumn(list.handle(), column, &read);
+            titles.emplace_back(title);
+        }
+        std::vector<std::wstring> expected = {L"Paper type", L"From", L"Weight", L"Kind", L"Surface"};
+        if (c.library) expected.emplace_back(L"Colour");
+        CHECK(titles == expected);
+
+        if (c.none != nullptr) {
+            REQUIRE(list.items().front() == c.none);
+            CHECK(list.selection() == 0);
+            for (int column = 1; column < columns; ++column) {
+                CAPTURE(column);
+                wchar_t cell[64]{};
+                ListView_GetItemText(list.handle(), 0, column, cell, std::size(cell));
+                CHECK(std::wstring(cell) == test.context().text(text::NoValue));
+            }
+        } else {
+            CHECK(std::ranges::count(list.items(), L"Printer default") == 0);
+        }
+
         int used = 0;
         for (int column = 0; column < columns; ++column) used += ListView_GetColumnWidth(list.handle(), column);
         // The columns were made before the rows brought the scroll bar.
@@ -302,6 +375,51 @@ TEST_CASE("tab paper is chosen from the tab papers alone, and kept as its kind")
         CAPTURE(WideToAnsi(name));
         CHECK(name.find(L"Tab") != std::wstring::npos);
     }
+    const auto tab2 = std::ranges::find_if(shown, [](const std::wstring& name) { return name.starts_with(L"Tab 2"); });
+    REQUIRE(tab2 != shown.end());
+    dialog.control(control::MediaList).Select(*tab2);
+    REQUIRE(dialog.Confirm());
+    // The record keeps a built-in tab paper as its kind, the second.
+    CHECK(test.settings().pdl.paper.tabMedia == MediaChoice{BrandId::BuiltIn, MediaId{2}});
+    TestDialog again(test.context(), DialogId::MediaLibrary);
+    const Window list = again.control(control::MediaList);
+    REQUIRE(list.selection() >= 0);
+    CHECK(list.items()[static_cast<size_t>(list.selection())] == *tab2);
+}
+
+TEST_CASE("transparencies are chosen among the transparent media, also those that the device has switched off") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabledMedia.Assign(MediaId::Transparency, false);
+    // Transparencies take one side.
+    test.settings().page.flags.Clear(PageFlag::TwoSided);
+    MediaCatalog(test.context()).SetRole(MediaLibraryRole::Transparency);
+    TestDialog dialog(test.context(), DialogId::MediaLibrary);
+    std::vector<std::wstring> shown = dialog.control(control::MediaList).items();
+    if (!shown.empty() && shown.front() == L"Automatic") shown.erase(shown.begin());
+    const std::wstring plain =
+        MediaCatalog(test.context()).GetBrandMediaDisplayName({BrandId::BuiltIn, MediaId::Transparency});
+    CHECK(std::ranges::count(shown, plain) == 1);
+    for (const std::wstring& name : shown) {
+        CAPTURE(WideToAnsi(name));
+        CHECK(name.starts_with(L"Transparen"));
+    }
+    dialog.control(control::MediaList).Select(plain);
+    REQUIRE(dialog.Confirm());
+    CHECK(test.settings().pdl.paper.filmMedia == MediaChoice{BrandId::BuiltIn, MediaId::Transparency});
+}
+
+TEST_CASE("a medium looked up for a source's tab paper is offered only if it can bind a cover, and OK stores none") {
+    TestSettings test(DeviceModel::Colour);
+    FindPaperTypeSlot(test.device(), MediaId::Plain2)->abilities = MediaAbility{};
+    MediaCatalog(test.context()).SetRole(MediaLibraryRole::TabPaperOfSource);
+    const PdlPaperSettings before = test.settings().pdl.paper;
+    TestDialog dialog(test.context(), DialogId::MediaLibrary);
+    const std::vector<std::wstring> shown = dialog.control(control::MediaList).items();
+    CHECK(std::ranges::count(shown, L"Plain 2 (80-90 g/m²)") == 0);
+    REQUIRE(std::ranges::count(shown, L"Plain 1 (64-79 g/m²)") == 1);
+    dialog.control(control::MediaList).Select(L"Plain 1 (64-79 g/m²)");
+    REQUIRE(dialog.Confirm());
+    CHECK(std::ranges::equal(BytesOf(test.settings().pdl.paper), BytesOf(before)));
 }
 
 TEST_CASE("the media library shows the weights kept for the user, and OK leaves the device options as they were") {
@@ -335,6 +453,63 @@ TEST_CASE("the media library shows the weights kept for the user, and OK leaves 
     CHECK(test.settings().pdl.paper.jobMedia == kPlain2);
     CHECK(FindPaperTypeSlot(test.device(), MediaId::Plain2)->referenceWeight == before.referenceWeight);
     store.DeleteBrandMediaCache();
+}
+
+TEST_CASE("an envelope job on a single-function printer chooses among envelopes alone where they carry every page") {
+    TestSettings test(DeviceModel::Mono);
+    test.device().enabled.Set(FlagId::MediaLibrary);
+    REQUIRE(test.context().has(FeatureId::SfpMediaLibrary));
+    test.settings().page.paper.size = PaperCode::Envelope10;
+    MediaCatalog(test.context()).SetRole(MediaLibraryRole::OtherPages);
+    struct Case {
+        ProductClass productClass;
+        PaperSelection selection;
+        bool envelopesOnly;
+    };
+    for (const Case& c : {Case{ProductClass::Pcl6, PaperSelection::AllPages, true},
+                          Case{ProductClass::Pcl6, PaperSelection::FirstAndLast, false},
+                          Case{ProductClass::Krv, PaperSelection::AddCover, true},
+                          Case{ProductClass::Krv, PaperSelection::Transparency, false}}) {
+        CAPTURE(c.productClass);
+        CAPTURE(c.selection);
+        test.device().productClass = c.productClass;
+        test.settings().source.selection = c.selection;
+        TestDialog dialog(test.context(), DialogId::MediaLibrary);
+        const std::vector<std::wstring> shown = dialog.control(control::MediaList).items();
+        // Only envelopes, and no choice left to the printer, which might take another paper.
+        CHECK((shown == std::vector<std::wstring>{L"Envelope"}) == c.envelopesOnly);
+        CHECK((std::ranges::count(shown, L"Printer default") == 0) == c.envelopesOnly);
+    }
+}
+
+TEST_CASE("the envelope wizard's library offers envelopes alone, and keeps the choice in the wizard's own block") {
+    TestSettings test(DeviceModel::Colour);
+    test.settings().page.flags.Clear(PageFlag::TwoSided);
+    const PdlPaperSettings before = test.settings().pdl.paper;
+    EnvelopeWorkBlock& block = GetEnvelopeWorkBlock(test.context());
+    struct Case {
+        PaperCode paper;
+        bool printerChooses;  // the printer may be left to take an envelope of the size
+    };
+    for (const Case& c : {Case{PaperCode::Envelope10, true}, Case{PaperCode::Custom, false}}) {
+        CAPTURE(c.paper);
+        block.paperCode = c.paper;
+        block.media = {};
+        TestDialog dialog(test.context(), DialogId::EnvelopeMediaLibrary);
+        std::vector<std::wstring> shown = dialog.control(control::MediaList).items();
+        REQUIRE_FALSE(shown.empty());
+        CHECK((shown.front() == L"Automatic") == c.printerChooses);
+        if (c.printerChooses) shown.erase(shown.begin());
+        REQUIRE_FALSE(shown.empty());
+        for (const std::wstring& name : shown) {
+            CAPTURE(WideToAnsi(name));
+            CHECK(name.starts_with(L"Envelope"));
+        }
+        dialog.control(control::MediaList).Select(shown.front());
+        REQUIRE(dialog.Confirm());
+        CHECK(block.media.media == MediaId::Envelope);
+        CHECK(std::ranges::equal(BytesOf(test.settings().pdl.paper), BytesOf(before)));
+    }
 }
 
 TEST_CASE("a paper selection shows the media of its own papers on the single-function page") {
@@ -390,18 +565,51 @@ TEST_CASE("where the settings are locked, the single-function page shows its med
 }
 
 TEST_CASE("a medium for the single-function page that does not take the paper size is kept, with one notice") {
-    TestSettings test(DeviceModel::Mono);
-    test.settings().source.selection = PaperSelection::FirstAndLast;
-    test.settings().pdl.paper.firstPageMedia = {};
     constexpr MediaChoice kHeavy2{BrandId::BuiltIn, MediaId::Heavy2};
+    struct Case {
+        ControlId button;
+        ControlId name;
+        MediaChoice PdlPaperSettings::* field;
+    };
+    // The last page's row is below others whose names are written too: only the one chosen is checked.
+    for (const Case& c :
+         {Case{control::FirstPageMediaButton, control::FirstPageMediaName, &PdlPaperSettings::firstPageMedia},
+          Case{control::LastPageMediaButton, control::LastPageMediaName, &PdlPaperSettings::lastPageMedia}}) {
+        CAPTURE(std::to_underlying(c.button));
+        TestSettings test(DeviceModel::Mono);
+        test.settings().source.selection = PaperSelection::FirstAndLast;
+        test.settings().pdl.paper.firstPageMedia = {};
+        test.settings().pdl.paper.lastPageMedia = {};
+        FindPaperTypeSlot(test.device(), kHeavy2.media)->sizes = {};
+        TestDialog page(test.context(), DialogId::SfpMediaLibrary);
+        ChooseInMediaLibrary(page, c.button, L"Heavy 2");
+        CHECK(page.Dismiss() == MessageId::MediaNotInSource);
+        // Every text of the page was written again after the choice, without a second notice.
+        CHECK(page.Dismiss() == MessageId::None);
+        CHECK(test.settings().pdl.paper.*c.field == kHeavy2);
+        CHECK(page.control(c.name).text() == MediaCatalog(test.context()).GetBrandMediaDisplayName(kHeavy2));
+    }
+}
+
+TEST_CASE("choosing the printer's default for one paper of the single-function page checks no other paper") {
+    TestSettings test(DeviceModel::Mono);
+    test.device().enabled.Set(FlagId::MediaLibrary);
+    REQUIRE(test.context().has(FeatureId::SfpMediaLibrary));
+    test.settings().source.selection = PaperSelection::FirstAndLast;
+    constexpr MediaChoice kHeavy2{BrandId::BuiltIn, MediaId::Heavy2};
+    test.settings().pdl.paper.firstPageMedia = kPlain2;
+    test.settings().pdl.paper.lastPageMedia = kHeavy2;
     FindPaperTypeSlot(test.device(), kHeavy2.media)->sizes = {};
     TestDialog page(test.context(), DialogId::SfpMediaLibrary);
-    ChooseInMediaLibrary(page, control::FirstPageMediaButton, L"Heavy 2");
-    CHECK(page.Dismiss() == MessageId::MediaNotInSource);
-    // Every text of the page was written again after the choice, without a second notice.
+    ChooseInMediaLibrary(page, control::FirstPageMediaButton, L"Printer default");
+    // The last page's paper was there before, and is not what the user just chose.
     CHECK(page.Dismiss() == MessageId::None);
-    CHECK(page.control(control::FirstPageMediaName).text() ==
-          MediaCatalog(test.context()).GetBrandMediaDisplayName(kHeavy2));
+    CHECK(page.control(control::FirstPageMediaName).text() == L"Printer default");
+    CHECK(test.settings().pdl.paper.firstPageMedia == MediaChoice{});
+    // The next choice is checked as its own.
+    ChooseInMediaLibrary(page, control::OtherPageMediaButton, L"Plain");
+    CHECK(page.Dismiss() == MessageId::None);
+    CHECK(test.settings().pdl.paper.jobMedia == MediaChoice{BrandId::BuiltIn, MediaId::Plain});
 }
 
 TEST_CASE("Restore defaults on the single-function page puts back the media of the shown papers only") {

@@ -502,14 +502,15 @@ void PCSFPMediaLibraryProc::SFPMediaLibraryButtonTexts(ControlId button) {
 }
 
 std::wstring PCSFPMediaLibraryProc::GetTargetMediaName(MediaLibraryRole role) {
-    const MediaChoice* medium = FindRoleMedium(settings().pdl.paper, role);
-    if (medium == nullptr || *medium == MediaChoice{}) return context().text(text::MediaPrinterDefault);
-    const MediaCatalog catalog(context());
-    std::wstring name = catalog.GetBrandMediaDisplayName(*medium);
-    if (std::exchange(justChosen_, false) && !IsMediumFitForSheet(context(), settings(), *medium)) {
+    const MediaChoice* stored = FindRoleMedium(settings().pdl.paper, role);
+    const MediaChoice medium = stored != nullptr ? *stored : MediaChoice{};
+    // The name asked for first after a choice is that of the medium chosen, the printer's default too: only that one
+    // is checked, so that a paper chosen before is not taken for it.
+    if (std::exchange(justChosen_, false) && !IsMediumFitForSheet(context(), settings(), medium)) {
         ShowMessage(MessageId::MediaNotInSource);
     }
-    return name;
+    if (medium == MediaChoice{}) return context().text(text::MediaPrinterDefault);
+    return MediaCatalog(context()).GetBrandMediaDisplayName(medium);
 }
 
 void PCSFPMediaLibraryProc::RestoreDefaultMedia() const {
