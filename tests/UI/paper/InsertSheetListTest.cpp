@@ -714,6 +714,50 @@ TEST_CASE("where each source keeps a tab paper, plain sheets neither take it nor
     CHECK(paper.tabMedia.media == MediaId{1});
 }
 
+TEST_CASE("the list of tab kinds shows the tab paper chosen, also after a source or the library chose it") {
+    {
+        InsertingFixture fixture(true, InsertFlag::Tabs, 1);
+        fixture.paper().insertSheets[0] = {.page = 4, .kind = InsertKind::Tab};
+        fixture.KeepTabPaperInTwoDrawers();
+        TestDialog dialog(fixture.test.context(), DialogId::InsertingSheet);
+        const Window kinds = dialog.control(control::TabKind);
+        // The record names the first tab paper; the first drawer holds the second, which is the one chosen.
+        CHECK(kinds.text().starts_with(L"Tab 2"));
+        dialog.control(control::InsertSource).Select(L"Drawer 2");
+        CHECK(kinds.text().starts_with(L"Tab 4"));
+    }
+    InsertingFixture fixture(true, InsertFlag::Tabs, 1);
+    TestSettings& test = fixture.test;
+    test.device().enabled.Set(FlagId::SelectPaperType);
+    fixture.paper().insertSheets[0] = {.page = 4, .kind = InsertKind::Tab};
+    fixture.paper().tabMedia = {BrandId::BuiltIn, MediaId{1}};
+    test.Rebuild();
+    TestDialog dialog(test.context(), DialogId::InsertingSheet);
+    ChooseInMediaLibrary(dialog, control::TabPaperLibraryButton, L"Tab 2 (181-220 g/m²)");
+    CHECK(dialog.control(control::TabKind).text().starts_with(L"Tab 2"));
+    REQUIRE(dialog.Confirm());
+    CHECK(fixture.paper().tabMedia == MediaChoice{BrandId::BuiltIn, MediaId{2}});
+}
+
+TEST_CASE("where each source keeps a tab paper, adding sheets leaves each source the tab paper it had") {
+    InsertingFixture fixture(true, InsertFlag::Tabs, 1);
+    fixture.paper().insertSheets[0] = {.page = 4, .kind = InsertKind::Tab};
+    fixture.KeepTabPaperInTwoDrawers();
+    TestDialog dialog(fixture.test.context(), DialogId::InsertingSheet);
+    // Another kind of tab paper for the sheets; only the library chooses one for a source.
+    dialog.control(control::TabKind).Select(2);
+    dialog.control(control::InsertPages).Type(L"5");
+    dialog.control(control::InsertAdd).Click();
+    wchar_t kind[64]{};
+    ListView_GetItemText(dialog.control(control::InsertList).handle(), 1, 1, kind, 64);
+    CHECK(std::wstring_view(kind).starts_with(L"Tab 2"));
+    REQUIRE(dialog.Confirm());
+    CHECK(fixture.paper().insertSheetCount == 2);
+    CHECK(fixture.paper().tabSourceMedia[0] == MediaId{43});
+    CHECK(fixture.paper().tabSourceMedia[1] == MediaId{45});
+    CHECK(fixture.paper().tabMedia == MediaChoice{BrandId::BuiltIn, MediaId{3}});
+}
+
 TEST_CASE("a list emptied for another kind keeps the first source, and the front side only for tab sheets") {
     const ListFixture fixture;
     fixture.paper().insertSheets[0] = {.page = 4, .sourceIndex = 2, .printSide = PrintSide::Back};

@@ -258,6 +258,9 @@ void InsertingSheetProc::ShowTabPaperName() {
     // No paper of its own leaves the choice to the printer.
     const std::wstring name = MediaCatalog(context()).GetBrandMediaDisplayName(list().chosenTabPaper());
     SetText(control::TabPaperName, name.empty() ? context().text(text::MediaAutomatic) : name);
+    // The library or a source may have chosen another tab paper than the list of tab kinds still shows.
+    LoadItems({SettingId::IndexPaperType});
+    RedrawChanges();
 }
 
 void InsertingSheetProc::AddTypedPages() {
@@ -267,7 +270,6 @@ void InsertingSheetProc::AddTypedPages() {
     InsertSheetList sheets = list();
     const auto refusal = sheets.Add(*ranges, kind(), source(), side());
     settings().pdl.paper.insertSheetCount = static_cast<uint16_t>(sheets.CompactAndSort());
-    if (tabsBySource()) sheets.StoreTabPaperFor(source());
     FillList();
     if (refusal) ShowMessage(*refusal);
     SetText(control::InsertPages, L"");
