@@ -81,6 +81,40 @@ TEST_CASE("a black and white device keeps one gamma for text, graphics and image
     data.productClass = family;
 }
 
+TEST_CASE("another family's colour device shows the method it stored, and an OK without a change keeps it") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Clear(FlagId::TrueCms);
+    auto& data = const_cast<DriverDataRecord&>(test.context().driverData());
+    const ProductClass family = data.productClass;
+    data.productClass = ProductClass::Krv;
+    REQUIRE_FALSE(test.context().has(FeatureId::HostCmsModel));
+    const struct {
+        const wchar_t* method;
+        MatchingState state;
+    } kCases[] = {{L"Do not match the colours", MatchingState::Off},
+                  {L"Match the colours", MatchingState::On},
+                  {L"Do not match the colours", MatchingState::Off}};
+    for (const auto& [method, state] : kCases) {
+        CAPTURE(WideToAnsi(method));
+        {
+            TestDialog page(test.context(), DialogId::ColorMatching);
+            REQUIRE(page.control(control::MatchingMethod).items() ==
+                    std::vector<std::wstring>{L"Match the colours", L"Do not match the colours"});
+            page.control(control::MatchingMethod).Select(method);
+            REQUIRE(page.Confirm());
+        }
+        for (const ObjectColor& object : test.settings().color.objects) CHECK(object.matching == state);
+        CHECK(test.settings().dm.dmICMMethod == DMICMMETHOD_NONE);
+        {
+            TestDialog again(test.context(), DialogId::ColorMatching);
+            CHECK(SelectedMethod(again) == method);
+            REQUIRE(again.Confirm());
+        }
+        for (const ObjectColor& object : test.settings().color.objects) CHECK(object.matching == state);
+    }
+    data.productClass = family;
+}
+
 TEST_CASE("a custom profile keeps its whole name, of which the rendering list shows the start") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabled.Set(FlagId::DownloadCustomProfile);

@@ -132,6 +132,9 @@ uint32_t ColorMatchingProc2::GetMatchingChoice() const {
     default: break;
     }
 
+    // Another family's list is the plain "match" and "do not match": the device's own methods, such as matching off
+    // by the driver, have no row there, and choosing the first row for them would turn matching on at the next OK.
+    if (!IsPcl6Class(context().productClass())) return common;
     const Flags<QualityFlag> flags = record.pdl.quality.flags;
     if (flags.has(QualityFlag::DeviceColorMatching)) return kDeviceProfile;
     if (record.dm.dmICMMethod != DMICMMETHOD_NONE && record.dm.dmICMMethod != DMICMMETHOD_DEVICE) return common;
