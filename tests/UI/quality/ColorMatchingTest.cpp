@@ -231,6 +231,42 @@ TEST_CASE("without the device's own colour system the screen profile is kept by 
     CHECK(third.control(control::MatchingKind).text() == L"General");
 }
 
+TEST_CASE("with matching off the gamma chosen is stored, and the screen profile is left as it was stored") {
+    const struct {
+        bool trueCms;
+        const wchar_t* method;
+        bool gamma;  // whether the method takes a gamma
+    } kCases[] = {{false, L"Off", true},
+                  {false, L"Off, with the printer's own colours", true},
+                  {false, L"Printer default", false},
+                  {true, L"Match with a colour profile", false},
+                  {true, L"Standard colours (sRGB)", false}};
+    for (const auto& [trueCms, method, gamma] : kCases) {
+        CAPTURE(WideToAnsi(method));
+        TestSettings test(DeviceModel::Colour);
+        if (!trueCms) test.device().enabled.Clear(FlagId::TrueCms);
+        PdlQualitySettings& quality = test.settings().pdl.quality;
+        quality.imageProfileId = quality.graphicsProfileId = quality.textProfileId = -3;
+        for (ObjectColor& object : test.settings().color.objects) {
+            object.gamma = Gamma::Level10;
+            SetFieldText(object.profileFile, "\\VLZ006.ICC");
+        }
+        {
+            TestDialog page(test.context(), DialogId::ColorMatching);
+            page.control(control::MatchingMethod).Select(method);
+            CHECK(page.control(control::Gamma).enabled() == gamma);
+            if (gamma) page.control(control::Gamma).Select(L"1.8");
+            REQUIRE(page.Confirm());
+        }
+        CHECK((quality.imageProfileId == -3 && quality.graphicsProfileId == -3 && quality.textProfileId == -3));
+        for (const ObjectColor& object : test.settings().color.objects) {
+            CHECK(object.gamma == (gamma ? Gamma::Level18 : Gamma::Level10));
+            // The device's own colour system keeps the system's profile there instead.
+            if (!trueCms) CHECK(FieldText(object.profileFile) == "\\VLZ006.ICC");
+        }
+    }
+}
+
 TEST_CASE("each method of the driver's list writes its own states and flags, and is shown again on reopening") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabled.Clear(FlagId::TrueCms);

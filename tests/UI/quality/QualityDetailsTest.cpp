@@ -108,6 +108,23 @@ TEST_CASE("OK takes the user's own colour settings and the colour samples from a
     }
 }
 
+TEST_CASE("OK of the advanced quality settings leaves the colour setting as the record holds it, whatever the job") {
+    for (const bool manual : {true, false}) {
+        CAPTURE(manual);
+        TestSettings test(DeviceModel::Colour);
+        WorkingSettingsRecord& record = test.settings();
+        record.graphics.mode = GraphicsMode::Vector;
+        // The setting's item knows the other choice, as after a change written to the record alone.
+        record.graphics.flags.Assign(GraphicsFlag::ManualColor, !manual);
+        test.manager().LoadItemsFromRecord(record, {SettingId::ColorMode});
+        record.graphics.flags.Assign(GraphicsFlag::ManualColor, manual);
+        TestDialog dialog(test.context(), DialogId::QualityDetails);
+        REQUIRE(dialog.Confirm());
+        CHECK(test.value(SettingId::ColorMode) == (manual ? "ON" : "OFF"));
+        CHECK(record.graphics.flags.has(GraphicsFlag::ManualColor) == manual);
+    }
+}
+
 TEST_CASE(
     "the details grey the colour distinction while the job goes to a mailbox, and a change of toner save turns it "
     "off") {

@@ -62,18 +62,17 @@ bool IsRowOffered(const DriverContext& context, const DetailRow& row) {
 }
 
 /// A job of one-bit raster graphics prints in black and white: its colour settings cannot be the user's own, and its
-/// pages cannot be colour samples. True when that changed the record.
-bool DropColorChoicesOfOneBitJob(DriverContext& context) {
+/// pages cannot be colour samples.
+void DropColorChoicesOfOneBitJob(DriverContext& context) {
     WorkingSettingsRecord& record = context.settings();
     const bool oneBitRaster = record.graphics.mode == GraphicsMode::Raster &&
                               record.graphics.bitsPerPixel == kMonochromeBits &&
                               record.pdl.quality.flags.has(QualityFlag::OneBitRendering);
-    if (!oneBitRaster || !record.graphics.flags.has(GraphicsFlag::ManualColor)) return false;
+    if (!oneBitRaster || !record.graphics.flags.has(GraphicsFlag::ManualColor)) return;
 
     record.graphics.flags.Clear(GraphicsFlag::ManualColor);
     if (record.page.layout == PageLayout::Catalog) record.page.layout = PageLayout::Normal;
     FollowObjectiveColors(context);
-    return true;
 }
 
 constexpr SubSheetRow kColorFineAdjustment[] = {{control::DetailsButton, SheetId::ColorDensity}};
@@ -97,7 +96,11 @@ void QualityDetailsSetProc::OnInitDialog() {
 }
 
 bool QualityDetailsSetProc::OnCommand(const Command& command) {
-    if (command.is(control::Ok, BN_CLICKED) && DropColorChoicesOfOneBitJob(context())) RefreshColorMode();
+    if (command.is(control::Ok, BN_CLICKED)) {
+        DropColorChoicesOfOneBitJob(context());
+        // Whatever OK found, the colour mode that the quality page shows is the record's again.
+        RefreshColorMode();
+    }
     const DetailRow* row = selectedRow();
     const bool decides = command.is(control::DetailsValueList, CBN_SELCHANGE) && row != nullptr &&
                          std::ranges::find(kDistinctionDeciders, row->setting) != std::end(kDistinctionDeciders);
