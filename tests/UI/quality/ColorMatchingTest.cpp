@@ -1,10 +1,13 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "base/Text.h"
 #include "device/ColorProfileSettings.h"
+#include "ids/ColorAdjustment.h"
 #include "ids/ColorMatching.h"
+#include "ids/Quality.h"
 #include "ids/SettingPages.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
@@ -413,24 +416,91 @@ TEST_CASE("Restore Defaults takes the matching of the driver's defaults and leav
     CHECK(quality.textProfileId == defaults.pdl.quality.textProfileId);
 }
 
-TEST_CASE("the rendering chosen for the pictures decides the intent that the record names") {
+TEST_CASE("Restore Defaults on a black and white device takes the gammas, the drawings' objectives the lightest") {
+    TestSettings test(DeviceModel::Mono);
+    // Defaults of a darker gamma than the lightest, so that the two are told apart.
+    auto& defaults = const_cast<WorkingSettingsRecord&>(test.context().defaultSettings());
+    for (ObjectColor& object : defaults.color.objects) object.gamma = Gamma::Level18;
+    const struct {
+        uint16_t objective;
+        bool lightest;
+    } kCases[] = {{std::to_underlying(PrintObjective::Cad), true},
+                  {std::to_underlying(PrintObjective::CadMode), true},
+                  {std::to_underlying(PrintObjective::Cad) | kObjectiveEdited, true},
+                  {std::to_underlying(PrintObjective::DocumentAndTable), false},
+                  {std::to_underlying(PrintObjective::HighDefinitionMode), false}};
+    for (const auto& [objective, lightest] : kCases) {
+        CAPTURE(objective);
+        WorkingSettingsRecord& record = test.settings();
+        record.quality.objective = static_cast<PrintObjective>(objective);
+        // A black and white device keeps the system's matching fields as they are.
+        record.dm.dmICMMethod = DMICMMETHOD_DRIVER;
+        record.dm.dmICMIntent = DMICM_ABS_COLORIMETRIC;
+        for (ObjectColor& object : record.color.objects) object.gamma = Gamma::Level22;
+        {
+            TestDialog page(test.context(), DialogId::ColorMatching);
+            page.control(control::RestoreDefaults).Click();
+            CHECK(page.control(control::Gamma).text() == (lightest ? L"1.0 (brightest)" : L"1.8"));
+            REQUIRE(page.Confirm());
+        }
+        for (const ObjectColor& object : record.color.objects) {
+            CHECK(object.gamma == (lightest ? Gamma::Level10 : Gamma::Level18));
+        }
+        CHECK(record.dm.dmICMMethod == DMICMMETHOD_DRIVER);
+        CHECK(record.dm.dmICMIntent == DMICM_ABS_COLORIMETRIC);
+    }
+}
+
+TEST_CASE("with the newer conflict check a colour adjustment made beside the page takes the printer's profile away") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set({FlagId::DownloadCustomProfile, FlagId::NewColorMatchingConflict});
+    test.Switch(SettingId::ColorMode, true);
+    for (ObjectColor& object : test.settings().color.objects) object.kind = MatchingKind::DownloadedProfile;
+    TestDialog quality(test.context(), DialogId::Quality);
+    quality.control(control::ColorSettings).Click();
+    const Window sheet = quality.driver().top();
+    const Window matching = sheet.SelectPage(L"Colour Matching");
+    CHECK(matching.control(control::TrueCmsKind).text() == L"The printer's downloaded profile");
+    sheet.SelectPage(L"Colour Adjustment").control(control::ArrowUp).Click();
+    // Shown again, the page offers only what the adjusted colours can take.
+    const Window again = sheet.SelectPage(L"Colour Matching");
+    const auto kinds = again.control(control::TrueCmsKind).items();
+    CHECK(std::ranges::find(kinds, L"The printer's downloaded profile") == kinds.end());
+    CHECK(again.control(control::TrueCmsKind).text() == L"General");
+    sheet.Answer(IDCANCEL);
+    REQUIRE(quality.Cancel());
+}
+
+TEST_CASE("the rendering chosen for the pictures decides the intent that the record names, and is shown again") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabled.Clear(FlagId::TrueCms);
     const struct {
         const wchar_t* kind;
         DWORD intent;
-    } kCases[] = {{L"Perceptual (photos)", DMICM_CONTRAST},
-                  {L"Colorimetric (exact colours)", DMICM_COLORIMETRIC},
-                  {L"Saturation (charts)", DMICM_SATURATE},
-                  {L"General", DMICM_CONTRAST}};
-    for (const auto& [kind, intent] : kCases) {
+        MatchingKind stored;
+    } kCases[] = {{L"Perceptual (photos)", DMICM_CONTRAST, MatchingKind::Perceptual},
+                  {L"General, for photographs", DMICM_CONTRAST, MatchingKind::General},
+                  {L"Colorimetric (exact colours)", DMICM_COLORIMETRIC, MatchingKind::Colorimetric},
+                  {L"General", DMICM_CONTRAST, MatchingKind::General},
+                  {L"Saturation (charts)", DMICM_SATURATE, MatchingKind::Saturation},
+                  {L"General, for photographs", DMICM_CONTRAST, MatchingKind::General},
+                  {L"General", DMICM_CONTRAST, MatchingKind::General}};
+    for (const auto& [kind, intent, stored] : kCases) {
         CAPTURE(WideToAnsi(kind));
         test.settings().dm.dmICMIntent = DMICM_ABS_COLORIMETRIC;
-        TestDialog page(test.context(), DialogId::ColorMatching);
-        page.control(control::MatchingMethod).Select(L"Matched by the printer");
-        page.control(control::MatchingKind).Select(kind);
-        REQUIRE(page.Confirm());
+        {
+            TestDialog page(test.context(), DialogId::ColorMatching);
+            page.control(control::MatchingMethod).Select(L"Matched by the printer");
+            page.control(control::MatchingKind).Select(kind);
+            // The two rows of the general rendering are one kind, told apart by a flag of their own.
+            CHECK(test.settings().pdl.quality.matchingFlags.has(MatchingFlag::AlternativeGeneral) ==
+                  (std::wstring_view(kind) == L"General, for photographs"));
+            REQUIRE(page.Confirm());
+        }
         CHECK(test.settings().dm.dmICMIntent == intent);
+        for (const ObjectColor& object : test.settings().color.objects) CHECK(object.kind == stored);
+        TestDialog again(test.context(), DialogId::ColorMatching);
+        CHECK(again.control(control::MatchingKind).text() == kind);
     }
 }
 
