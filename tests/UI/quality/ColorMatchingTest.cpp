@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "base/PseudoPrinterHandle.h"
 #include "base/Text.h"
 #include "device/ColorProfileSettings.h"
 #include "ids/ColorAdjustment.h"
 #include "ids/ColorMatching.h"
 #include "ids/Quality.h"
 #include "ids/SettingPages.h"
+#include "support/TestContext.h"
 #include "support/TestDialog.h"
+#include "support/TestPrinter.h"
 #include "support/TestSettings.h"
 #include "support/WindowPixels.h"
 
@@ -116,6 +119,33 @@ TEST_CASE("another family's colour device shows the method it stored, and an OK 
         for (const ObjectColor& object : test.settings().color.objects) CHECK(object.matching == state);
     }
     data.productClass = family;
+}
+
+TEST_CASE("in a customization's set-up the page offers only the stored source profile, and no screen profile at all") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_2W>();
+    const auto block = std::make_unique<PseudoPrinterHandle>(PseudoPrinterHandle::kMark);
+    CopyText(block->renderingModule, driver->pDriverPath);
+    CopyText(block->dataFile, driver->pDataFile);
+    for (const bool trueCms : {false, true}) {
+        CAPTURE(trueCms);
+        const auto context = MakeTestContext(Printer(block.get()));
+        REQUIRE(context->printer().isPseudo());
+        context->device().enabled.Clear(FlagId::ExternalController);
+        context->device().enabled.Assign(FlagId::TrueCms, trueCms);
+        context->userData().SetPermissionLevel(PermissionLevel::Full);
+        SetFieldText(context->settings().color.objects[ColorSettings::kText].profileFile, "None");
+        TestDialog page(*context, DialogId::ColorMatching);
+        const ControlId profile = trueCms ? control::TrueCmsProfile : control::MonitorProfile;
+        page.control(control::MatchingMethod)
+            .Select(trueCms ? L"Match with a colour profile" : L"Matched by the printer");
+        CHECK(page.control(trueCms ? control::TrueCmsKind : control::MatchingKind).enabled());
+        // The screen profile is the user's screen's, which a customization cannot know; the source profile can be
+        // chosen, from the one stored alone.
+        CHECK(page.control(profile).enabled() == trueCms);
+        if (trueCms) CHECK(page.control(profile).items() == std::vector<std::wstring>{L"sRGB"});
+        REQUIRE(page.Cancel());
+    }
 }
 
 TEST_CASE("a custom profile keeps its whole name, of which the rendering list shows the start") {

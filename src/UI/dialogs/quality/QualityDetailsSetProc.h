@@ -18,8 +18,8 @@ private:
     std::span<const SubDialogRow> GetSubDialogTable() const override;
     std::span<const SubSheetRow> GetSubSheetTable() const override;
 
-    /// Reloads the colour setting from the record at OK, runs the rules from it and commits it, so that the quality page
-    /// shows what OK leaves (for a job of one-bit raster graphics, the objective's colours).
+    /// Reloads the colour setting from the record at OK, runs the rules from it and commits it, so that the quality
+    /// page shows what OK leaves (for a job of one-bit raster graphics, the objective's colours).
     void RefreshColorMode() const;
 
     void OnInitDialog() override;
