@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "base/PseudoPrinterHandle.h"
 #include "base/Text.h"
 #include "device/ColorProfileSettings.h"
 #include "ids/ColorAdjustment.h"
@@ -123,10 +122,7 @@ TEST_CASE("another family's colour device shows the method it stored, and an OK 
 
 TEST_CASE("in a customization's set-up the page offers only the stored source profile, and no screen profile at all") {
     const TestPrinter printer(DeviceModel::Colour);
-    const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_2W>();
-    const auto block = std::make_unique<PseudoPrinterHandle>(PseudoPrinterHandle::kMark);
-    CopyText(block->renderingModule, driver->pDriverPath);
-    CopyText(block->dataFile, driver->pDataFile);
+    const auto block = MakePseudoPrinterBlock(printer);
     for (const bool trueCms : {false, true}) {
         CAPTURE(trueCms);
         const auto context = MakeTestContext(Printer(block.get()));
