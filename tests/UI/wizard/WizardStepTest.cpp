@@ -108,6 +108,87 @@ TEST_CASE("the booklet options show any layout but two or four pages on a side a
     }
 }
 
+TEST_CASE("the wizard's booklet options open the gutter and the creep where they may move the layout, and grey the order") {
+    // Only a booklet of all pages at once may move its layout between the driver and the device.
+    for (const uint32_t method : {1u, 2u}) {
+        CAPTURE(method);
+        WizardPrinter printer;
+        TestSettings& test = printer.test;
+        test.Rebuild("Booklet$UseMargin(_) :- disable. Booklet$CreepCorrection(_) :- disable.");
+        WizardWorkBlock& block = GetWizardWorkBlock(test.context());
+        block.hostBookletAllowed = true;
+        block.printingMethod = method;
+        TestDialog options(test.context(), DialogId::WizardBookletOthers);
+        CHECK(options.control(control::UseBookletGutter).enabled() == (method == 1));
+        CHECK(options.control(control::CreepCorrection).enabled() == (method == 1));
+        // One page to a side has no order to choose, but shows the order that it would take.
+        for (const ControlId id : {control::PageOrderLabel, control::PageOrder}) {
+            CAPTURE(std::to_underlying(id));
+            CHECK(options.control(id).visible());
+            CHECK_FALSE(options.control(id).enabled());
+        }
+    }
+}
+
+TEST_CASE("the wizard's booklet options offer pages per side anew as the creep or the gutter moves the layout") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    test.Rebuild(
+        "Layout$PageLayout(_) :- Booklet$PrintingProcess(INDEVICE), "
+        "disable_element(Layout$PageLayout, [NUP_2PAGES]).");
+    test.Select(SettingId::BookletPrintingProcess, "INHOST");
+    WizardWorkBlock& block = GetWizardWorkBlock(test.context());
+    block.hostBookletAllowed = true;
+    block.printingMethod = 1;
+    TestDialog options(test.context(), DialogId::WizardBookletOthers);
+    REQUIRE(options.control(control::HandoutTwoPages).enabled());
+    if (options.control(control::UseBookletGutter).checked()) options.control(control::UseBookletGutter).Click();
+    // The device corrects the creep, and lays out no two pages to a side here.
+    options.control(control::CreepCorrection).Click();
+    REQUIRE(IsItemValue(test.context().userData().conflict(), SettingId::BookletPrintingProcess, 1));
+    CHECK_FALSE(options.control(control::HandoutTwoPages).enabled());
+    // The driver adds the gutter.
+    options.control(control::UseBookletGutter).Click();
+    REQUIRE(IsItemValue(test.context().userData().conflict(), SettingId::BookletPrintingProcess, 0));
+    CHECK(options.control(control::HandoutTwoPages).enabled());
+}
+
+TEST_CASE("the wizard's booklet options picture the creep correction chosen, as they open and as it changes") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    test.settings().page.layout = PageLayout::Booklet;
+    test.settings().pdl.finishing.output.Set(OutputFlag::CreepCorrection);
+    test.settings().pdl.finishing.creepSetting = CreepSetting::ByDevice;
+    test.Reload();
+    TestDialog options(test.context(), DialogId::WizardBookletOthers);
+    const auto shows = [&](IconId picture) {
+        return options.control(control::CreepPicture).Send(STM_GETICON) ==
+               reinterpret_cast<LRESULT>(test.context().resources().LoadResourceIcon(picture));
+    };
+    CHECK(shows(icon::CreepByPrinter));
+    options.control(control::CreepPerPage).Click();
+    CHECK(shows(icon::CreepPerPage));
+}
+
+TEST_CASE("the wizard's booklet options cut a margin in inches to tenths and then to whole millimetres to check it") {
+    const ScopedMeasurement inches(L"1");
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    REQUIRE(test.context().userData().usesInches());
+    test.settings().page.layout = PageLayout::Booklet;
+    test.settings().layout.booklet.flags.Set(BookletFlag::UseGutter);
+    test.Reload();
+    TestDialog options(test.context(), DialogId::WizardBookletOthers);
+    REQUIRE(options.control(control::UseBookletGutter).checked());
+    // The widest margin is 50 mm: 2.09 inches are 2.0, 50.8 mm, and so 50 mm; 2.1 inches are 53 mm.
+    options.control(control::BookletGutter).Type(L"2.1");
+    CHECK_FALSE(options.Confirm());
+    CHECK(options.Dismiss() == MessageId::ValueOutOfRange);
+    CHECK(options.focused() == control::BookletGutter);
+    options.control(control::BookletGutter).Type(L"2.09");
+    CHECK(options.Confirm());
+}
+
 TEST_CASE("the booklet options check a creep width whenever one is chosen, beside the margin too") {
     const ScopedMeasurement millimetres(L"0");
     struct Case {
@@ -303,6 +384,10 @@ TEST_CASE("starting a wizard afresh keeps the document's paper and copies, the j
         CHECK(std::wstring_view(record.mailbox.documentName) == L"Minutes");
         CHECK(std::wstring_view(record.pdl.securedPrint.userName) == L"ann");
         CHECK(record.pdl.job.printHour == 9);
+        // The staples of the standard settings go to the corner where the sheet is read first.
+        const StaplePosition corner =
+            orientation == DMORIENT_LANDSCAPE ? StaplePosition::LowerLeft : StaplePosition::UpperLeft;
+        CHECK(IsItemValue(test.context().userData().conflict(), SettingId::StaplePosition, corner));
         // What earlier drivers kept of the name, and how the job is printed, are the standard settings' own.
         CHECK(record.mailbox.ansiDocumentName[0] == '\0');
         CHECK_FALSE(record.pdl.finishing.output.has(OutputFlag::Rotate180));
