@@ -108,7 +108,8 @@ TEST_CASE("the booklet options show any layout but two or four pages on a side a
     }
 }
 
-TEST_CASE("the wizard's booklet options open the gutter and the creep where they may move the layout, and grey the order") {
+TEST_CASE(
+    "the wizard's booklet options open the gutter and the creep where they may move the layout, and grey the order") {
     // Only a booklet of all pages at once may move its layout between the driver and the device.
     for (const uint32_t method : {1u, 2u}) {
         CAPTURE(method);
