@@ -1,9 +1,12 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
+
 #include "ids/DetailSettings.h"
 #include "ids/SettingPages.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
+#include "support/TestText.h"
 
 namespace velmo {
 namespace {
@@ -66,7 +69,8 @@ TEST_CASE("the details offer to print always in full colour on a colour device t
     }
 }
 
-TEST_CASE("the shared text field of the finishing details holds what a job text of the device may hold") {
+TEST_CASE(
+    "the shared text field of the finishing details holds and lets through what a job text of the device may hold") {
     for (const auto& [lowEnd, bytes] : {std::pair{false, 24}, std::pair{true, 22}}) {
         CAPTURE(lowEnd);
         TestSettings test(DeviceModel::Colour);
@@ -76,6 +80,69 @@ TEST_CASE("the shared text field of the finishing details holds what a job text 
         const Window field = dialog.control(control::DetailsValueText);
         for (int i = 0; i < 30; ++i) field.Send(WM_CHAR, L'x');
         CHECK(field.text().size() == static_cast<size_t>(bytes));
+        // A job text of such a device may hold quotation marks, so OK takes them.
+        field.Send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"say \"hi\""));
+        CHECK(dialog.Confirm());
+    }
+}
+
+TEST_CASE("a device compatible with the generic drivers lists only the document name and the metafile details") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set({FlagId::GenericCompatible, FlagId::BannerPage, FlagId::PrintStartPosition});
+    TestDialog dialog(test.context(), DialogId::FinishingDetails);
+    const Window list = dialog.control(control::DetailsList);
+    CHECK(list.items() == std::vector<std::wstring>{L"Document name", L"Spool as metafile"});
+
+    list.Select(L"Document name");
+    dialog.control(control::DetailsButton).Click();
+    CHECK(dialog.driver().top().text() == L"Document Name");
+    dialog.driver().top().Answer(IDCANCEL);
+    REQUIRE(dialog.Cancel());
+}
+
+TEST_CASE("a finishing detail is listed by what the device has, and the print position opens its own dialog") {
+    enum class Curl { None, Switch, Modes };
+    const struct {
+        const wchar_t* row;
+        bool serviceC;
+        bool stillness;
+        Curl curl;
+        bool startPosition;
+        bool listed;
+    } kCases[] = {
+        {L"Third service mode", true, false, Curl::None, false, true},
+        {L"Third service mode", true, true, Curl::None, false, false},  // the quiet mode takes its place
+        {L"Quiet mode", true, true, Curl::None, false, true},
+        {L"Curl correction", false, false, Curl::Switch, false, true},
+        {L"Curl correction", false, false, Curl::Modes, false, true},
+        {L"Curl correction", false, false, Curl::None, false, false},
+        {L"Print position", false, false, Curl::None, true, true},
+        {L"Print position", false, false, Curl::None, false, false},
+    };
+    for (const auto& [row, serviceC, stillness, curl, startPosition, listed] : kCases) {
+        CAPTURE(std::wstring(row));
+        CAPTURE(serviceC);
+        CAPTURE(stillness);
+        CAPTURE(static_cast<int>(curl));
+        CAPTURE(startPosition);
+        TestSettings test(DeviceModel::Colour);
+        DeviceRecord& device = test.device();
+        device.enabled.Clear(FlagId::GenericCompatible);
+        device.enabled.Assign(FlagId::SpecialServiceC, serviceC);
+        device.enabled.Assign(FlagId::StillnessMode, stillness);
+        device.enabled.Assign(FlagId::CurlPaperAdjust, curl != Curl::None);
+        device.details.curlPaperAdjust = curl == Curl::Modes ? CurlCorrection::Modes : CurlCorrection::Switch;
+        device.enabled.Assign(FlagId::PrintStartPosition, startPosition);
+        TestDialog dialog(test.context(), DialogId::FinishingDetails);
+        const Window list = dialog.control(control::DetailsList);
+        const std::vector<std::wstring> rows = list.items();
+        REQUIRE((std::ranges::find(rows, row) != rows.end()) == listed);
+        if (listed && startPosition) {
+            list.Select(row);
+            dialog.control(control::DetailsButton).Click();
+            CHECK(dialog.driver().top().text() == L"Print Position");
+            dialog.driver().top().Answer(IDCANCEL);
+        }
         REQUIRE(dialog.Cancel());
     }
 }
