@@ -358,19 +358,30 @@ TEST_CASE("the defaults of the finishing adjustments put every field back to no 
     CHECK(test.settings().pdl.finishing.contentShiftVertical == 0);
 }
 
-TEST_CASE("the finishing adjustments show no picture of the side on which the book opens when it opens at neither") {
+TEST_CASE("the finishing adjustments picture the side on which the book opens, and none when it opens at neither") {
     TestSettings test;
     const auto pictureOf = [](TestDialog& dialog, ControlId control) {
         return reinterpret_cast<HICON>(dialog.control(control).Send(STM_GETICON, 0, 0));
     };
-    constexpr ControlId kSidePictures[] = {control::CoverPicture, control::TrimAnglePicture,
-                                           control::TrimLocationPicture};
-    for (const uint8_t opening : {0, 1, 2}) {
+    const auto icon = [&](IconId id) {
+        return id == IconId::None ? nullptr : test.context().resources().LoadResourceIcon(id);
+    };
+    const struct {
+        uint8_t opening;
+        IconId cover, trimAngle, trimLocation;
+    } kCases[] = {
+        {0, icon::CoverShiftLeft, icon::TrimAngleLeft, icon::TrimLocationLeft},
+        {1, icon::CoverShiftRight, icon::TrimAngleRight, icon::TrimLocationRight},
+        {2, IconId::None, IconId::None, IconId::None},
+    };
+    for (const auto& [opening, cover, trimAngle, trimLocation] : kCases) {
         CAPTURE(opening);
         test.settings().layout.booklet.opening = BookletOpening{opening};
         TestDialog dialog(test.context(), DialogId::FinishingAdjust);
-        CHECK(pictureOf(dialog, control::ContentPicture) != nullptr);
-        for (const ControlId control : kSidePictures) CHECK((pictureOf(dialog, control) != nullptr) == (opening != 2));
+        CHECK(pictureOf(dialog, control::ContentPicture) == icon(icon::ContentShift));
+        CHECK(pictureOf(dialog, control::CoverPicture) == icon(cover));
+        CHECK(pictureOf(dialog, control::TrimAnglePicture) == icon(trimAngle));
+        CHECK(pictureOf(dialog, control::TrimLocationPicture) == icon(trimLocation));
         REQUIRE(dialog.Cancel());
     }
 }
@@ -512,6 +523,23 @@ TEST_CASE("a shift of the print position is checked only while the origin is shi
     CHECK(test.settings().pdl.finishing.frontShiftRight == 50);
 }
 
+TEST_CASE("a single-function printer checks the print position in the fields its dialog shows") {
+    TestSettings test;
+    test.device().kind = DeviceKind::Sfp;
+    test.settings().pdl.finishing.output.Set(OutputFlag::ShiftOrigin);
+    test.Rebuild();
+    REQUIRE(test.context().has(FeatureId::FinePrintPosition));
+    const bool inches = test.context().userData().usesInches();
+    TestDialog dialog(test.context(), DialogId::DrawingShift);
+    // Its own finer layout has no fields here, so the fields of each side keep their own range.
+    CheckRefused(dialog, control::FrontShiftRight, inches ? L"2.1" : L"51", MessageId::ShiftOutOfRange);
+    dialog.control(control::FrontShiftRight).Type(inches ? L"2.0" : L"50");
+    CheckRefused(dialog, control::BackShiftTop, inches ? L"-2.1" : L"-51", MessageId::ShiftOutOfRange);
+    dialog.control(control::BackShiftTop).Type(L"0");
+    REQUIRE(dialog.Confirm());
+    CHECK(test.settings().pdl.finishing.frontShiftRight == 50);
+}
+
 TEST_CASE("the bound cover's paper type is shown but never typed, and its choice by source or type answers 0") {
     TestSettings test;
     {
@@ -546,6 +574,29 @@ TEST_CASE("the binder's trims are checked in the unit that the record keeps for 
         REQUIRE(dialog.Confirm());
         CHECK(finishing.foreTrimWidth == (metric ? 495 : 254));
     }
+}
+
+TEST_CASE("the binder's dialog tells at once of a trim beyond what the binder takes, such as a program left") {
+    TestSettings test;
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    finishing.output.Set({OutputFlag::MetricUnits, OutputFlag::PerfectBinding});
+    finishing.foreTrimWidth = GetTrimmerAdjustLimits(test.device(), TrimAdjustment::BoundWidth).metric.initial;
+    finishing.topBottomTrimWidth = 400;  // 40 mm, where 39.5 is the most
+    test.Reload();
+    {
+        TestDialog dialog(test.context(), DialogId::FinishingBinding);
+        CHECK(dialog.Dismiss() == MessageId::TrimWidthOutOfRange);
+        CHECK(dialog.focused() == control::BookTopBottomTrim);
+        dialog.control(control::BookTopBottomTrim).Type(L"39.5");
+        REQUIRE(dialog.Confirm());
+    }
+    CHECK(finishing.topBottomTrimWidth == 395);
+
+    // Cuts that the binder takes open the dialog quietly.
+    TestDialog dialog(test.context(), DialogId::FinishingBinding);
+    CHECK(dialog.Dismiss() == MessageId::None);
+    CHECK(dialog.control(control::BookTopBottomTrim).text() == L"39.5");
+    REQUIRE(dialog.Cancel());
 }
 
 TEST_CASE("the binder's dialog opens the finishing adjustments") {
@@ -681,6 +732,31 @@ TEST_CASE("the fold patterns are pictured for the fold that the job asks for, as
     }
 }
 
+TEST_CASE("the fold details tell that a sheet folded in three takes every pattern, and open the first panel's width") {
+    TestSettings test;
+    test.device().finishing.Set({Finishing::SaddleStitch, Finishing::Fold});
+    test.device().enabled.Set(FlagId::SaddleCFoldMicroAdjust);
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    finishing.output.Set(OutputFlag::CFold);
+    test.Rebuild();
+    const std::wstring note = test.context().text(text::CFoldNote);
+    {
+        TestDialog dialog(test.context(), DialogId::FoldDetails);
+        CHECK(dialog.control(control::FoldPatternNote).text() == note);
+        REQUIRE(dialog.Cancel());
+    }
+
+    finishing.output.Clear(OutputFlag::CFold);
+    finishing.finisher.Set({FinisherFlag::SaddleCFold, FinisherFlag::FoldWidthAdjusted});
+    test.Rebuild();
+    TestDialog dialog(test.context(), DialogId::FoldDetails);
+    CHECK(dialog.control(control::FoldPatternNote).text() != note);
+    dialog.control(control::FoldWidthButton).Click();
+    CHECK(dialog.driver().top().text() == L"Fold Width");
+    dialog.driver().top().Answer(IDCANCEL);
+    REQUIRE(dialog.Cancel());
+}
+
 /// The colour pixels of an icon, by which two pictures are told apart.
 std::vector<uint8_t> IconPixels(HICON icon) {
     ICONINFO info{};
@@ -701,8 +777,12 @@ TEST_CASE("the fold width dialog names the folded paper and pictures the fold as
     test.Rebuild();
     const PaperSizeEntry* paper = FindPaper(test.context().core().paperSizes(), test.settings().page.paper.form);
     REQUIRE(paper != nullptr);
-    std::vector<std::vector<uint8_t>> pictures;
-    for (const short orientation : {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE}) {
+    test.settings().pdl.finishing.foldPattern = 2;
+    const struct {
+        short orientation;
+        IconId picture;
+    } kCases[] = {{DMORIENT_PORTRAIT, icon::SaddleCFoldPortrait3}, {DMORIENT_LANDSCAPE, icon::SaddleCFoldLandscape3}};
+    for (const auto& [orientation, picture] : kCases) {
         CAPTURE(orientation);
         test.settings().dm.dmOrientation = orientation;
         TestDialog dialog(test.context(), DialogId::SaddleFoldMicroAdjust);
@@ -710,10 +790,9 @@ TEST_CASE("the fold width dialog names the folded paper and pictures the fold as
               test.context().text(text::FoldedPaperSize) + L" " + std::wstring(FieldText(paper->name)));
         const auto icon = reinterpret_cast<HICON>(dialog.control(control::FoldWidthPicture).Send(STM_GETICON));
         REQUIRE(icon != nullptr);
-        pictures.push_back(IconPixels(icon));
+        // A sheet that lies across is pictured so, in the pattern of the job.
+        CHECK(IconPixels(icon) == IconPixels(test.context().resources().LoadResourceIcon(picture)));
     }
-    // A sheet that lies across is pictured so.
-    CHECK(pictures[0] != pictures[1]);
 }
 
 TEST_CASE("the width of the first panel is checked against the paper's limits, and the other panels follow it") {
@@ -786,6 +865,46 @@ TEST_CASE("the width of the first panel is checked against the paper's limits, a
     dialog.control(control::FoldWidth).Type(beyondText);
     REQUIRE(dialog.Confirm());
     CHECK(finishing.foldWidthPaper == PaperCode::None);
+}
+
+TEST_CASE("a first panel typed narrower than the paper allows shows the panels of the narrowest, and OK refuses it") {
+    TestSettings test;
+    test.device().finishing.Set(Finishing::SaddleStitch);
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    finishing.finisher.Set(FinisherFlag::SaddleCFold);
+    finishing.output.Set(OutputFlag::MetricUnits);
+    test.Rebuild();
+    const AdjustLimits limits = GetFoldAdjustLimits(test.settings().page.outputPaper.form);
+    const auto typed = [](int32_t tenthsMm) {
+        return std::to_wstring(tenthsMm / 10) + L"." + std::to_wstring(tenthsMm % 10);
+    };
+    TestDialog dialog(test.context(), DialogId::SaddleFoldMicroAdjust);
+    dialog.control(control::FoldWidth).Type(typed(limits.metric.min));
+    const std::wstring second = dialog.control(control::FoldPanelB).text();
+    const std::wstring third = dialog.control(control::FoldPanelC).text();
+    CheckRefused(dialog, control::FoldWidth, typed(limits.metric.min - 50), MessageId::ValueOutOfRange);
+    CHECK(dialog.control(control::FoldPanelB).text() == second);
+    CHECK(dialog.control(control::FoldPanelC).text() == third);
+    REQUIRE(dialog.Cancel());
+}
+
+TEST_CASE("a user who may not change the settings finds the fold width and its defaults locked") {
+    TestSettings test;
+    test.device().finishing.Set(Finishing::SaddleStitch);
+    test.settings().pdl.finishing.finisher.Set(FinisherFlag::SaddleCFold);
+    test.Rebuild();
+    for (const auto [level, enabled] :
+         {std::pair{PermissionLevel::Full, true}, std::pair{PermissionLevel::Locked, false}}) {
+        CAPTURE(std::to_underlying(level));
+        test.context().userData().SetPermissionLevel(level);
+        TestDialog dialog(test.context(), DialogId::SaddleFoldMicroAdjust);
+        for (const ControlId control : {control::FoldWidth, control::FoldPanelB, control::RestoreDefaults}) {
+            CAPTURE(control);
+            CHECK(dialog.control(control).enabled() == enabled);
+        }
+        REQUIRE(dialog.Cancel());
+    }
+    test.context().userData().SetPermissionLevel(PermissionLevel::Full);
 }
 
 TEST_CASE("each tile of a poster is a bit of its own, chosen only while not all tiles are printed") {

@@ -18,6 +18,12 @@ NumberCheck CutCheck(ControlId field, const AdjustLimits& limits, LengthUnit uni
 
 }  // namespace
 
+void FinishingBindingProc::OnInitDialog() {
+    CmSvProc::OnInitDialog();
+    // A cut that a program left beyond what the binder takes is told as the dialog opens, in the field to correct.
+    ValidateInput();
+}
+
 std::span<const SubDialogRow> FinishingBindingProc::GetSubDialogTable() const {
     static constexpr SubDialogRow kRows[] = {{control::FinishingAdjustmentButton, DialogId::FinishingAdjust}};
     return kRows;

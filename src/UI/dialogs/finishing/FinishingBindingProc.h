@@ -10,6 +10,7 @@ public:
     using CmSvProc::CmSvProc;
 
 private:
+    void OnInitDialog() override;
     std::span<const SubDialogRow> GetSubDialogTable() const override;
     bool ValidateInput() override;
 };

@@ -53,10 +53,12 @@ bool FinishingDrawingShiftProc::ValidateInput() {
     } else if (context().has(FeatureId::FinePrintPosition)) {
         checks = kFineShifts;
     }
-    // A layout shows only some of the fields.
-    return std::ranges::all_of(checks, [this](const NumberCheck& check) {
-        return item(check.field) == nullptr || CheckNumber(check).has_value();
-    });
+    const auto shown = [this](const NumberCheck& check) { return item(check.field) != nullptr; };
+    // A dialog without the fields of the device's own layout shows those of each side, which keep their own range:
+    // left unchecked, an entry beyond it would be cut back to the edge without a word.
+    if (std::ranges::none_of(checks, shown)) checks = kShiftsPerSide;
+    return std::ranges::all_of(
+        checks, [&](const NumberCheck& check) { return !shown(check) || CheckNumber(check).has_value(); });
 }
 
 }  // namespace velmo
