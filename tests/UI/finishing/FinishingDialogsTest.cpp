@@ -777,13 +777,18 @@ TEST_CASE("the fold width dialog names the folded paper and pictures the fold as
     test.Rebuild();
     const PaperSizeEntry* paper = FindPaper(test.context().core().paperSizes(), test.settings().page.paper.form);
     REQUIRE(paper != nullptr);
-    test.settings().pdl.finishing.foldPattern = 2;
     const struct {
+        uint8_t pattern;
         short orientation;
         IconId picture;
-    } kCases[] = {{DMORIENT_PORTRAIT, icon::SaddleCFoldPortrait3}, {DMORIENT_LANDSCAPE, icon::SaddleCFoldLandscape3}};
-    for (const auto& [orientation, picture] : kCases) {
+    } kCases[] = {{2, DMORIENT_PORTRAIT, icon::SaddleCFoldPortrait3},
+                  {2, DMORIENT_LANDSCAPE, icon::SaddleCFoldLandscape3},
+                  // A pattern that another program wrote beyond the four shows the first, upright.
+                  {7, DMORIENT_LANDSCAPE, icon::SaddleCFoldPortrait1}};
+    for (const auto& [pattern, orientation, picture] : kCases) {
+        CAPTURE(pattern);
         CAPTURE(orientation);
+        test.settings().pdl.finishing.foldPattern = pattern;
         test.settings().dm.dmOrientation = orientation;
         TestDialog dialog(test.context(), DialogId::SaddleFoldMicroAdjust);
         CHECK(dialog.control(control::FoldWidthPaper).text() ==
@@ -811,13 +816,22 @@ TEST_CASE("the width of the first panel is checked against the paper's limits, a
         // The other panels are shown for the width held, before anything is typed.
         finishing.foldWidth = 931;
         TestDialog dialog(test.context(), DialogId::SaddleFoldMicroAdjust);
+        const auto millimetres = [](int32_t tenths) {
+            return std::to_wstring(tenths / 10) + L"." + std::to_wstring(tenths % 10) + L" mm";
+        };
         const int32_t second = (length - 931 + 30) / 2;
-        const std::wstring secondText = std::to_wstring(second / 10) + L"." + std::to_wstring(second % 10) + L" mm";
+        const std::wstring secondText = millimetres(second);
         CHECK(dialog.control(control::FoldPanelB).text() == secondText);
-        // What is typed reaches the setting at once.
+        // What is typed reaches the setting at once, and the other panels follow it.
         dialog.control(control::FoldWidth).Type(L"100.0");
         CHECK(test.value(SettingId::FoldASideWidth) == "1000");
+        CHECK(dialog.control(control::FoldPanelB).text() == millimetres((length - 1000 + 30) / 2));
         dialog.control(control::FoldWidth).Type(L"93.1");
+        CHECK(dialog.control(control::FoldPanelB).text() == secondText);
+        CHECK(dialog.control(control::FoldPanelC).text() == millimetres(second - 30));
+        // While the entry holds no number, the setting and the panels keep the last one.
+        dialog.control(control::FoldWidth).Type(L"x");
+        CHECK(test.value(SettingId::FoldASideWidth) == "931");
         CHECK(dialog.control(control::FoldPanelB).text() == secondText);
 
         CheckRefused(dialog, control::FoldWidth, beyondText, MessageId::ValueOutOfRange);
@@ -835,8 +849,14 @@ TEST_CASE("the width of the first panel is checked against the paper's limits, a
         CAPTURE(metric);
         finishing.output.Assign(OutputFlag::MetricUnits, metric);
         finishing.foldWidth = limits.metric.min;
+        test.Reload();
         TestDialog dialog(test.context(), DialogId::SaddleFoldMicroAdjust);
+        const std::wstring shown = dialog.control(control::FoldWidth).text();
+        const std::wstring panel = dialog.control(control::FoldPanelB).text();
         dialog.control(control::RestoreDefaults).Click();
+        // The field and the panels show the default at once.
+        CHECK(dialog.control(control::FoldWidth).text() != shown);
+        CHECK(dialog.control(control::FoldPanelB).text() != panel);
         REQUIRE(dialog.Confirm());
         CHECK(finishing.foldWidth == limits.metric.initial);
     }
@@ -847,6 +867,7 @@ TEST_CASE("the width of the first panel is checked against the paper's limits, a
         finishing.output.Clear(OutputFlag::MetricUnits);
         TestDialog dialog(test.context(), DialogId::SaddleFoldMicroAdjust);
         dialog.control(control::FoldWidth).Type(L"3.67");
+        CHECK(test.value(SettingId::FoldASideWidth) == std::to_string(InchHundredthsToMmTenths(367)));
         const int32_t second = (length - InchHundredthsToMmTenths(367) + 30) / 2;
         const auto inches = [](int32_t tenthsMm) {
             const int32_t hundredths = (tenthsMm * 1000 / 254 + 5) / 10;

@@ -237,6 +237,52 @@ TEST_CASE("the cover dialog reads its settings again for a Folverin job whose co
     }
 }
 
+TEST_CASE("the cover dialog reads its settings again for a job on tab paper, the device's own tab paper too") {
+    const DeviceMediaRow ownTabs{.key = {BrandId{3}, MediaId{9}}, .kind = MediaKind::Tab};
+    const DeviceMediaRow ownPlain{.key = {BrandId{3}, MediaId{10}}};
+    const struct {
+        MediaChoice media;
+        bool reread;
+    } kCases[] = {
+        {{BrandId::BuiltIn, MediaId::Tab2}, true},
+        {ownTabs.key, true},
+        {ownPlain.key, false},
+        {{BrandId::BuiltIn, MediaId::Plain}, false},
+    };
+    for (const auto& [media, reread] : kCases) {
+        CAPTURE(std::to_underlying(media.brand));
+        CAPTURE(std::to_underlying(media.media));
+        TestSettings test(DeviceModel::Colour);
+        test.device().enabled.Set(FlagId::MediaLibrary);
+        const DeviceMediaRow rows[] = {ownPlain, ownTabs};
+        test.SetDeviceMedia(rows);
+        PdlPaperSettings& paper = test.settings().pdl.paper;
+        paper.jobMedia = media;
+        paper.inserts = InsertFlag::FrontCover;
+        paper.frontCoverSide = std::to_underlying(PrintSide::Front);
+        test.Reload();
+        // Changed behind the items.
+        paper.frontCoverSide = std::to_underlying(PrintSide::Both);
+        const TestDialog dialog(test.context(), DialogId::FrontAndBackCover);
+        CHECK(test.value(SettingId::FrontCoverPrintSide) == (reread ? "BOTH" : "FRONT"));
+    }
+}
+
+TEST_CASE("the cover dialog takes no choice without the device's configuration, and still closes") {
+    for (const int button : {IDOK, IDCANCEL}) {
+        CAPTURE(button);
+        TestSettings test(DeviceModel::Colour);
+        test.settings().pdl.paper.inserts = {};
+        test.Reload();
+        test.context().userData().members().configuration.reset();
+        TestDialog dialog(test.context(), DialogId::FrontAndBackCover);
+        dialog.control(control::CoverSettings).Select(L"Front cover");
+        CHECK_FALSE(dialog.control(control::FrontCoverGroup).enabled());
+        REQUIRE((button == IDOK ? dialog.Confirm() : dialog.Cancel()));
+        CHECK(test.settings().pdl.paper.inserts.empty());
+    }
+}
+
 TEST_CASE("the cover picture shows the one cover that the job gets, whatever the device tells of covers") {
     for (const bool details : {false, true}) {
         CAPTURE(details);

@@ -3,8 +3,8 @@
 #include "UI/dialogs/paper/MixedPaperView.h"
 #include "context/window/Bitmaps.h"
 #include "context/window/Controls.h"
-#include "device/media/PaperTypes.h"
 #include "device/source/PaperSourceList.h"
+#include "devinfo/MediaCatalog.h"
 #include "ids/FinishingDialogs.h"
 #include "ids/PaperDialogs.h"
 #include "ids/SettingPages.h"
@@ -27,10 +27,18 @@ void FrontAndBackCoverProc::OnInitDialog() {
 
 bool FrontAndBackCoverProc::needsReload() const {
     const PdlPaperSettings& paper = settings().pdl.paper;
-    if (IsTabMedia(paper.jobMedia)) return true;
+    if (MediaCatalog(context()).IsTabMedia(paper.jobMedia)) return true;
     // Folverin offers the inserters' trays in its own way, so a cover taken from one is read again.
     const bool edited = std::to_underlying(settings().job.operation) & std::to_underlying(JobOperation::Folverin);
     return edited && (IsInserterSource(paper.frontCoverSource) || IsInserterSource(paper.backCoverSource));
+}
+
+bool FrontAndBackCoverProc::OnCommand(const Command& command) {
+    // The cover sources that the lists offer are the configuration's. Without it the dialog takes no choice, yet it
+    // still closes, which it could not otherwise do at all.
+    const bool closes = command.control == control::Ok || command.control == control::Cancel;
+    if (context().userData().configuration() == nullptr && !closes) return false;
+    return CmSvProc::OnCommand(command);
 }
 
 void FrontAndBackCoverProc::UpdateControls() {

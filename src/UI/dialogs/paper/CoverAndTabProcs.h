@@ -17,6 +17,7 @@ public:
 
 private:
     void OnInitDialog() override;
+    bool OnCommand(const Command& command) override;
     void UpdateControls() override;
 
     bool needsReload() const;
