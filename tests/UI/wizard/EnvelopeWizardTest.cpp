@@ -163,6 +163,16 @@ TEST_CASE("the envelope wizard asks the device what its trays hold before its fi
     CHECK(page.driver().depth() == 1);
 }
 
+/// The icons that the first step shows for the three directions.
+std::vector<LRESULT> DirectionPictures(const Window& size) {
+    std::vector<LRESULT> shown;
+    for (const ControlId picture :
+         {control::EnvelopeDirection1Picture, control::EnvelopeDirection2Picture, control::EnvelopeDirection3Picture}) {
+        shown.push_back(size.control(picture).Send(STM_GETICON));
+    }
+    return shown;
+}
+
 TEST_CASE("the first step pictures each direction with an envelope of the style of the size chosen") {
     EnvelopePrinter printer;
     TestSettings& test = printer.test;
@@ -177,18 +187,10 @@ TEST_CASE("the first step pictures each direction with an envelope of the style 
     TestDialog page(test.context(), DialogId::PageSetup);
     page.control(control::EnvelopeSettings).Click();
     const Window size = Step(page, DialogId::WizardEnvelope);
-    const auto pictures = [&] {
-        std::vector<LRESULT> shown;
-        for (const ControlId picture : {control::EnvelopeDirection1Picture, control::EnvelopeDirection2Picture,
-                                        control::EnvelopeDirection3Picture}) {
-            shown.push_back(size.control(picture).Send(STM_GETICON));
-        }
-        return shown;
-    };
     size.control(control::EnvelopeSize).Select(western->name);
-    const std::vector<LRESULT> westernPictures = pictures();
+    const std::vector<LRESULT> westernPictures = DirectionPictures(size);
     size.control(control::EnvelopeSize).Select(japanese->name);
-    const std::vector<LRESULT> japanesePictures = pictures();
+    const std::vector<LRESULT> japanesePictures = DirectionPictures(size);
     for (size_t i = 0; i < 3; ++i) {
         CAPTURE(i);
         CHECK(westernPictures[i] != 0);
@@ -883,6 +885,36 @@ TEST_CASE("the wizard offers only the flaps that a source feeds and chooses a so
     CHECK(source.control(control::EnvelopeLoadingPicture).visible());
     CHECK(PlaceOf(source, control::EnvelopeLoadingText).left > PlaceOf(source, control::EnvelopeLoadingPicture).right);
     source.control(control::Cancel).Click();
+}
+
+TEST_CASE("a style chosen in the flap dialog turns the first step's pictures and direction to it, on OK only") {
+    EnvelopePrinter printer;
+    TestSettings& test = printer.test;
+    const EnvelopeWorkBlock& block = GetEnvelopeWorkBlock(test.context());
+    TestDialog page(test.context(), DialogId::PageSetup);
+    page.control(control::EnvelopeSettings).Click();
+    const Window size = Step(page, DialogId::WizardEnvelope);
+    size.control(control::EnvelopeSize).Select(1);
+    REQUIRE(block.style == EnvelopeStyle::Western);
+    size.control(control::EnvelopeDirection1).Click();
+    const std::vector<LRESULT> western = DirectionPictures(size);
+
+    for (const bool accepted : {false, true}) {
+        CAPTURE(accepted);
+        size.control(control::EnvelopeStyleButton).Click();
+        Window flaps = page.driver().top();
+        flaps.control(control::JapaneseWithoutFlap).Click();
+        flaps.control(accepted ? control::Ok : control::Cancel).Click();
+        CHECK((DirectionPictures(size) == western) == !accepted);
+        CHECK(block.style == (accepted ? EnvelopeStyle::Japanese : EnvelopeStyle::Western));
+    }
+    // No direction has the Japanese envelope lie as the Western one did, upright and turned: an upright Japanese
+    // envelope has its flap at the side, unturned with its flap closed.
+    CHECK(size.control(control::EnvelopeDirection3).checked());
+    CHECK(block.direction == 3);
+    CHECK(block.orientation == DMORIENT_PORTRAIT);
+    CHECK_FALSE(block.rotate);
+    size.control(control::Cancel).Click();
 }
 
 TEST_CASE("the flap dialog marks a change of the flap alone, and changes nothing but on OK") {
