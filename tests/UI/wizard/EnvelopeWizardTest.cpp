@@ -917,6 +917,51 @@ TEST_CASE("a style chosen in the flap dialog turns the first step's pictures and
     size.control(control::Cancel).Click();
 }
 
+TEST_CASE("the flap dialog offers each style and flap that a source feeds in the chosen direction, or in any") {
+    EnvelopePrinter printer;
+    DeviceRecord& device = printer.test.device();
+    device.category = DeviceCategory::Press;
+    device.typeIndex = 9;
+    device.feed.stackBypass.option = FeedOption::Fitted;
+    device.feed.basicTray.option = FeedOption{0x3F};
+    device.feed.optionDeck.option = FeedOption{0xFFFF};
+    LetSourcesTake(device, {PaperCode::EnvelopeChou3, PaperCode::Custom});
+    const auto feed = SelectEnvelopeFeedTable(ProductClass::Pcl6, device);
+    REQUIRE(feed);
+    struct Case {
+        PaperCode paper;
+        short orientation;
+        uint16_t direction;
+        std::array<bool, 4> offered;  // Western open, Western closed, Japanese open, Japanese closed
+    };
+    const Case cases[] = {
+        {PaperCode::EnvelopeChou3, DMORIENT_LANDSCAPE, 1, {false, false, true, true}},
+        {PaperCode::EnvelopeChou3, DMORIENT_PORTRAIT, 3, {false, false, true, true}},
+        {PaperCode::Custom, DMORIENT_PORTRAIT, 1, {true, true, true, true}},
+    };
+    constexpr ControlId kChoices[] = {control::WesternWithFlap, control::WesternWithoutFlap, control::JapaneseWithFlap,
+                                      control::JapaneseWithoutFlap};
+    EnvelopeWorkBlock& block = GetEnvelopeWorkBlock(printer.test.context());
+    for (const Case& c : cases) {
+        CAPTURE(std::to_underlying(c.paper));
+        CAPTURE(c.orientation);
+        CAPTURE(c.direction);
+        block = {};
+        block.sizeId = block.paperCode = c.paper;
+        block.feedTable = feed->table;
+        block.style = IsJapaneseEnvelopeCode(c.paper) ? EnvelopeStyle::Japanese : EnvelopeStyle::Western;
+        block.flap = true;
+        block.orientation = c.orientation;
+        block.direction = c.direction;
+        TestDialog flaps(printer.test.context(), DialogId::WizardEnvelopeFlap);
+        for (size_t i = 0; i < std::size(kChoices); ++i) {
+            CAPTURE(i);
+            CHECK(flaps.control(kChoices[i]).enabled() == c.offered[i]);
+        }
+        flaps.Cancel();
+    }
+}
+
 TEST_CASE("the flap dialog marks a change of the flap alone, and changes nothing but on OK") {
     EnvelopePrinter printer;
     TestSettings& test = printer.test;
