@@ -23,6 +23,7 @@
 #include "settings/groups/PDLSvConflict.h"
 #include "support/DataFiles.h"
 #include "support/ImportRedirect.h"
+#include "support/KeyboardDriving.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 
@@ -119,6 +120,8 @@ TEST_CASE("the envelope wizard walks on and back to Finish and prints on the env
 
     Window size = Step(page, DialogId::WizardEnvelope);
     CHECK_FALSE(size.control(control::WizardBack).enabled());
+    // Each step opens with the focus on Next, so that Enter goes on.
+    CHECK(Focus(page.driver()) == size.control(control::Ok).handle());
     const std::vector<std::wstring> envelopes = size.control(control::EnvelopeSize).items();
     REQUIRE(envelopes.size() >= 2);
     size.control(control::EnvelopeSize).Select(1);
@@ -131,9 +134,12 @@ TEST_CASE("the envelope wizard walks on and back to Finish and prints on the env
     CHECK(size.control(control::EnvelopeSize).selection() == 1);
     CHECK(size.control(control::EnvelopeDirection3).checked());
     size.control(control::Ok).Click();
-    Step(page, DialogId::WizardEnvelopeSource).control(control::Ok).Click();
+    const Window source = Step(page, DialogId::WizardEnvelopeSource);
+    CHECK(Focus(page.driver()) == source.control(control::Ok).handle());
+    source.control(control::Ok).Click();
 
     Window summary = Step(page, DialogId::WizardEnvelopeSummary);
+    CHECK(Focus(page.driver()) == summary.control(control::Ok).handle());
     const std::wstring text = summary.control(control::EnvelopeSummary).text();
     CHECK(text.find(L"Size: " + envelopes[1]) != std::wstring::npos);
     CHECK(text.find(L"Direction: Flap at the side") != std::wstring::npos);
