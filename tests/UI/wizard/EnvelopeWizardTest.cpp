@@ -140,9 +140,12 @@ TEST_CASE("the envelope wizard walks on and back to Finish and prints on the env
 
     Window summary = Step(page, DialogId::WizardEnvelopeSummary);
     CHECK(Focus(page.driver()) == summary.control(control::Ok).handle());
+    // Under its heading, a line for each choice, indented.
     const std::wstring text = summary.control(control::EnvelopeSummary).text();
-    CHECK(text.find(L"Size: " + envelopes[1]) != std::wstring::npos);
-    CHECK(text.find(L"Direction: Flap at the side") != std::wstring::npos);
+    CHECK(text.starts_with(L"Envelope\r\n     Size: " + envelopes[1] + L"\r\n     Style: "));
+    CHECK(text.find(L"\r\n     Paper type: ") != std::wstring::npos);
+    CHECK(text.ends_with(L"\r\n     Direction: Flap at the side\r\n"));
+    CHECK(summary.control(control::EnvelopeSourceSummary).text().starts_with(L"Paper\r\n     Paper source: "));
     summary.control(control::Ok).Click();
 
     CHECK(page.driver().depth() == 1);
