@@ -229,12 +229,19 @@ TEST_CASE("the wizard's choices are pictures that light up under the pointer and
 }
 
 TEST_CASE("the wizard's introduction is greyed where the settings may not be changed") {
-    TestSettings test(DeviceModel::Colour);
-    test.device().enabled.Set(FlagId::SimpleWizard);
-    test.Rebuild();
-    test.context().userData().SetPermissionLevel(PermissionLevel::Locked);
-    TestDialog page(test.context(), DialogId::SimpleWizard);
-    CHECK_FALSE(page.control(control::WizardIntroduction).enabled());
+    // The administrator's levels grey it; the last level leaves it to the caller's right, which this context has.
+    for (const auto& [level, enabled] : {std::pair{PermissionLevel::Full, true},
+                                         {PermissionLevel::Locked, false},
+                                         {PermissionLevel::SelectOnly, false},
+                                         {PermissionLevel::NoPermission, true}}) {
+        CAPTURE(std::to_underlying(level));
+        TestSettings test(DeviceModel::Colour);
+        test.device().enabled.Set(FlagId::SimpleWizard);
+        test.Rebuild();
+        test.context().userData().SetPermissionLevel(level);
+        TestDialog page(test.context(), DialogId::SimpleWizard);
+        CHECK(page.control(control::WizardIntroduction).enabled() == enabled);
+    }
 }
 
 TEST_CASE("on a PostScript printer that asks it, the booklet and handout wizards start afresh or not at all") {
