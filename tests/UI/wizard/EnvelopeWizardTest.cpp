@@ -890,8 +890,11 @@ TEST_CASE("the wizard offers only the flaps that a source feeds and chooses a so
     size.control(control::Ok).Click();
     Window source = Step(page, DialogId::WizardEnvelopeSource);
     CHECK(GetEnvelopeWorkBlock(test.context()).sourceId == PaperSource::StackBypass);
-    // The bypass has a picture of the loading, with its text beside it.
+    // The bypass has a picture of the loading, with its text beside it: how its row loads, then what of the flaps.
     CHECK(source.control(control::EnvelopeLoadingPicture).visible());
+    const std::wstring loading = source.control(control::EnvelopeLoadingText).text();
+    CHECK(loading.starts_with(L"Load the envelopes into this paper source as the picture shows, print side "));
+    CHECK(loading.ends_with(L"\n\nOpen the flaps and lay them as the picture shows."));
     CHECK(PlaceOf(source, control::EnvelopeLoadingText).left > PlaceOf(source, control::EnvelopeLoadingPicture).right);
     source.control(control::Cancel).Click();
 }
