@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Module.h"
 #include "support/ImportRedirect.h"
 
 namespace velmo {

@@ -97,7 +97,10 @@ void PDLCmBsProc::KeepStripHidden() const {
     constexpr ControlId kStrip[] = {control::FavouritesLabel,     control::Favourites,        control::AddFavourite,
                                     control::EditFavourite,       control::JobOperationLabel, control::JobOperation,
                                     control::JobOperationDetails, control::FolverinLock,      control::StripRule};
-    for (const ControlId control : kStrip) page_.Show(control, false);
+    for (const ControlId control : kStrip) {
+        page_.Show(control, false);
+        page_.Enable(control, false);
+    }
 }
 
 const FavouriteEntry* PDLCmBsProc::EntryAt(int item) const {

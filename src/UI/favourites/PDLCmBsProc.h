@@ -35,7 +35,8 @@ public:
     /// Properties, and the sheet of one favourite) the strip is hidden and the page's controls move up into its place.
     void Initialize();
 
-    /// Where the strip is hidden, hides its controls again, since their items show them whenever they are redrawn.
+    /// Where the strip is hidden, hides and disables its controls again, since their items show them whenever they are
+    /// redrawn.
     void KeepStripHidden() const;
 
     /// True for the notifications of the list that the page would otherwise drop.

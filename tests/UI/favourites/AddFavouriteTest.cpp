@@ -1,5 +1,7 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
+
 #include "ids/Favourites.h"
 #include "ids/Finishing.h"
 #include "ids/MainPages.h"
@@ -89,6 +91,42 @@ TEST_CASE("Add favourite refuses a name with a backslash, keeps the settings und
     CHECK_FALSE(again.Confirm());
     CHECK(again.Dismiss(IDNO) == MessageId::ConfirmReplaceFavourite);
     CHECK(again.Cancel());
+    CHECK(GetFavourites(test.context()).Delete(L"Weekly reports", saved->kind));
+}
+
+TEST_CASE("Add favourite starts on the first icon, keeps a name as long as a favourite's, and replaces on Yes") {
+    TestSettings test(DeviceModel::Colour);
+    test.settings().dm.dmCopies = 7;
+    {
+        TestDialog dialog(test.context(), DialogId::AddFavourite);
+        CHECK(dialog.control(control::FavouriteIcon).selection() == 0);
+        dialog.control(control::FavouriteName).Type(L"Weekly reports for the whole team");
+        CHECK(dialog.control(control::FavouriteName).text() == L"Weekly reports for the whole te");
+        dialog.control(control::FavouriteName).Type(L"Weekly reports");
+        dialog.control(control::FavouriteComment).Type(std::wstring(300, L'x'));
+        CHECK(dialog.control(control::FavouriteComment).text().size() == 255);
+        dialog.control(control::FavouriteComment).Type(L"Mondays");
+        REQUIRE(dialog.Confirm());
+    }
+    const FavouriteEntry* saved = GetFavourites(test.context()).Find(L"Weekly reports");
+    REQUIRE(saved != nullptr);
+    CHECK(saved->icon == 0);
+    CHECK(saved->comment == L"Mondays");
+
+    test.settings().dm.dmCopies = 2;
+    {
+        TestDialog dialog(test.context(), DialogId::AddFavourite);
+        dialog.control(control::FavouriteName).Type(L"Weekly reports");
+        CHECK_FALSE(dialog.Confirm());
+        CHECK(dialog.Dismiss(IDYES) == MessageId::ConfirmReplaceFavourite);
+        CHECK_FALSE(dialog.frame().exists());
+    }
+    const auto own = GetFavourites(test.context()).List(saved->kind);
+    CHECK(std::ranges::count(own, std::wstring(L"Weekly reports"), &FavouriteEntry::name) == 1);
+    saved = GetFavourites(test.context()).Find(L"Weekly reports");
+    REQUIRE(saved != nullptr);
+    CHECK(saved->LoadSettings(test.context().core())->dm.dmCopies == 2);
+    CHECK(saved->comment.empty());
     CHECK(GetFavourites(test.context()).Delete(L"Weekly reports", saved->kind));
 }
 

@@ -116,6 +116,27 @@ TEST_CASE("The favourite that users are held to stays chosen when another favour
     for (const wchar_t* name : {L"Team", L"Zeta"}) CHECK(GetFavourites(context).Delete(name, ProfileKind::Printer));
 }
 
+TEST_CASE("New on the printer's favourites page follows how many the list holds, not how many are stored") {
+    const PrinterProperties properties(true);
+    DriverContext& context = *properties.context;
+    std::vector<std::wstring> names;
+    for (size_t index = 0; index < Profile::kMaxPerKind; ++index) {
+        FavouriteEntry entry{.name = L"Team " + std::to_wstring(index), .kind = ProfileKind::Printer};
+        REQUIRE(entry.TakeSettings(context.core(), context.settings()));
+        REQUIRE(GetFavourites(context).Save(entry));
+        names.push_back(entry.name);
+    }
+    {
+        TestDialog page(context, DialogId::FavouritesList);
+        CHECK_FALSE(page.control(control::NewFavourite).enabled());
+        page.control(control::DeleteFavourite).Click();
+        REQUIRE(page.Dismiss(IDYES) == MessageId::ConfirmDeleteFavourite);
+        CHECK(page.control(control::NewFavourite).enabled());
+        REQUIRE(page.Cancel());
+    }
+    for (const std::wstring& name : names) CHECK(GetFavourites(context).Delete(name, ProfileKind::Printer));
+}
+
 /// In dialog units of the page.
 int TopOf(const Window& page, ControlId control) {
     RECT bounds{};
@@ -138,7 +159,10 @@ TEST_CASE("The pages of a favourite's sheet have no favourites strip, and their 
         for (const ControlId strip : {control::Favourites, control::AddFavourite, control::JobOperation,
                                       control::JobOperationDetails, control::StripRule}) {
             CAPTURE(std::to_underlying(strip));
-            if (const auto shown = page.FindControl(std::to_underlying(strip))) CHECK_FALSE(shown->visible());
+            if (const auto shown = page.FindControl(std::to_underlying(strip))) {
+                CHECK_FALSE(shown->visible());
+                CHECK_FALSE(shown->enabled());
+            }
         }
         // The preview stands 52 units down on a page of Printing Preferences.
         for (const ControlId preview :
@@ -178,13 +202,60 @@ TEST_CASE(
 
 TEST_CASE("Without the right to change the printer nothing on the favourites page can be used") {
     const PrinterProperties properties(false);
+    FavouriteEntry team{.name = L"Team drafts", .kind = ProfileKind::Printer};
+    REQUIRE(team.TakeSettings(properties.context->core(), properties.context->settings()));
+    REQUIRE(GetFavourites(*properties.context).Save(team));
     TestDialog page(*properties.context, DialogId::FavouritesList);
+    REQUIRE(page.control(control::FavouriteList).items().size() == 1);
     for (const ControlId control :
          {control::FavouriteList, control::NewFavourite, control::ChangeFavourite, control::DeleteFavourite,
           control::ImportFavourite, control::ExportFavourite, control::PermitEditing, control::PermitChoosing,
           control::PermitNothing, control::EnforcedFavourite}) {
         CHECK_FALSE(page.control(control).enabled());
     }
+    CHECK(GetFavourites(*properties.context).Delete(L"Team drafts", ProfileKind::Printer));
+}
+
+TEST_CASE(
+    "Edit... on the printer's favourites page shows the favourite in its sheet, where a new name replaces the old") {
+    const PrinterProperties properties(true);
+    DriverContext& context = *properties.context;
+    FavouriteEntry team{
+        .name = L"Team drafts", .comment = L"Two-sided, in grey", .icon = 2, .kind = ProfileKind::Printer};
+    REQUIRE(team.TakeSettings(context.core(), context.settings()));
+    REQUIRE(GetFavourites(context).Save(team));
+    {
+        TestDialog page(context, DialogId::FavouritesList);
+        // Users can be held to the driver's own favourite as well as to the printer's.
+        CHECK(page.control(control::EnforcedFavourite).items() ==
+              std::vector<std::wstring>{L"Default settings", L"Team drafts"});
+        page.control(control::ChangeFavourite).Click();
+        const Window sheet = page.driver().top();
+        const Window attributes = sheet.currentPage();
+        CHECK(attributes.control(control::FavouriteName).text() == L"Team drafts");
+        CHECK(attributes.control(control::FavouriteComment).text() == L"Two-sided, in grey");
+        CHECK(attributes.control(control::FavouriteIcon).selection() == 2);
+        attributes.control(control::FavouriteName).Type(L"Team copies");
+        sheet.Answer(IDOK);
+        CHECK(page.control(control::FavouriteList).items() == std::vector<std::wstring>{L"Team copies"});
+        CHECK(page.control(control::EnforcedFavourite).items() ==
+              std::vector<std::wstring>{L"Default settings", L"Team copies"});
+
+        page.control(control::PermitNothing).Click();
+        page.control(control::EnforcedFavourite).Select(L"Default settings");
+        REQUIRE(page.Confirm());
+    }
+    CHECK(GetFavourites(context).Find(L"Team drafts") == nullptr);
+    const FavouriteEntry* renamed = GetFavourites(context).Find(L"Team copies");
+    REQUIRE(renamed != nullptr);
+    CHECK(renamed->comment == L"Two-sided, in grey");
+    CHECK(context.userData().ReadPermissionLevel() == PermissionLevel::Locked);
+    const FavouriteEntry* enforced = GetFavourites(context).FindEnforced();
+    REQUIRE(enforced != nullptr);
+    CHECK(enforced->name == L"Default settings");
+
+    CHECK(context.userData().WritePermissionLevel(PermissionLevel::Full));
+    CHECK(GetFavourites(context).Delete(L"Team copies", ProfileKind::Printer));
 }
 
 }  // namespace

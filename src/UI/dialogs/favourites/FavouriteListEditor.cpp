@@ -99,6 +99,10 @@ bool FavouriteListEditor::DeleteSelected() {
     return true;
 }
 
+bool FavouriteListEditor::full() const {
+    return rows_.size() >= Profile::kMaxPerKind;
+}
+
 bool FavouriteListEditor::isNameTaken(std::wstring_view name, std::wstring_view except) const {
     return name != except && isNameTaken(name, nullptr);
 }
@@ -128,7 +132,7 @@ bool FavouriteListEditor::Import() {
     }
     if (isNameTaken(entry->name, nullptr)) {
         if (dialog_.ShowMessage(MessageId::ConfirmReplaceFavourite, ZStringView(entry->name)) != IDYES) return false;
-    } else if (rows_.size() >= Profile::kMaxPerKind) {
+    } else if (full()) {
         dialog_.ShowMessage(MessageId::TooManyFavourites, static_cast<int32_t>(Profile::kMaxPerKind));
         return false;
     }

@@ -26,6 +26,8 @@ public:
     const FavouriteEntry* selected() const;
     /// True when there is no favourite to list.
     [[nodiscard]] bool empty() const { return rows_.empty(); }
+    /// True when the list holds as many favourites as the store keeps of one kind, counting those not yet saved.
+    [[nodiscard]] bool full() const;
 
     /// Gives the selected favourite a new name, or refuses it in the field `nameField`. True when it was renamed.
     bool RenameSelected(ControlId nameField);

@@ -73,7 +73,8 @@ void PriProfileProc::UpdateControls() {
     const bool mayChange = context().hasPermission();
     const bool selected = list_.selected() != nullptr;
     Enable(control::FavouriteList, mayChange && !list_.empty());
-    Enable(control::NewFavourite, mayChange && !GetFavourites(context()).isFull(ProfileKind::Printer));
+    // What the list holds now counts, not what is stored: it is saved on Apply.
+    Enable(control::NewFavourite, mayChange && !list_.full());
     Enable(control::ChangeFavourite, mayChange && selected);
     Enable(control::DeleteFavourite, mayChange && selected);
     Enable(control::ImportFavourite, mayChange);
