@@ -25,13 +25,17 @@ struct PrinterProperties {
     std::unique_ptr<DriverContext> context;
 };
 
+/// Keeps the context's settings as a favourite of the printer.
+void AddPrinters(DriverContext& context, FavouriteEntry entry) {
+    entry.kind = ProfileKind::Printer;
+    REQUIRE(entry.TakeSettings(context.core(), context.settings()));
+    REQUIRE(GetFavourites(context).Save(entry));
+}
+
 TEST_CASE("The printer's favourites page holds users to the chosen favourite on Apply, and deletes only then") {
     const PrinterProperties properties(true);
     DriverContext& context = *properties.context;
-    FavouriteEntry team{
-        .name = L"Team drafts", .comment = L"Two-sided, in grey", .icon = 2, .kind = ProfileKind::Printer};
-    REQUIRE(team.TakeSettings(context.core(), context.settings()));
-    REQUIRE(GetFavourites(context).Save(team));
+    AddPrinters(context, {.name = L"Team drafts", .comment = L"Two-sided, in grey", .icon = 2});
     {
         TestDialog page(context, DialogId::FavouritesList);
         CHECK(page.control(control::FavouriteList).items() == std::vector<std::wstring>{L"Team drafts"});
@@ -90,11 +94,7 @@ TEST_CASE("The favourite that users are held to stays chosen when another favour
     const PrinterProperties properties(true);
     DriverContext& context = *properties.context;
     // Names so short that a string keeps them within itself, in the list's own entries, which a new filling reuses.
-    for (const wchar_t* name : {L"Aa", L"Team", L"Zeta"}) {
-        FavouriteEntry entry{.name = name, .kind = ProfileKind::Printer};
-        REQUIRE(entry.TakeSettings(context.core(), context.settings()));
-        REQUIRE(GetFavourites(context).Save(entry));
-    }
+    for (const wchar_t* name : {L"Aa", L"Team", L"Zeta"}) AddPrinters(context, {.name = name});
     {
         TestDialog page(context, DialogId::FavouritesList);
         const Window enforced = page.control(control::EnforcedFavourite);
@@ -121,10 +121,8 @@ TEST_CASE("New on the printer's favourites page follows how many the list holds,
     DriverContext& context = *properties.context;
     std::vector<std::wstring> names;
     for (size_t index = 0; index < Profile::kMaxPerKind; ++index) {
-        FavouriteEntry entry{.name = L"Team " + std::to_wstring(index), .kind = ProfileKind::Printer};
-        REQUIRE(entry.TakeSettings(context.core(), context.settings()));
-        REQUIRE(GetFavourites(context).Save(entry));
-        names.push_back(entry.name);
+        names.push_back(L"Team " + std::to_wstring(index));
+        AddPrinters(context, {.name = names.back()});
     }
     {
         TestDialog page(context, DialogId::FavouritesList);
@@ -202,9 +200,7 @@ TEST_CASE(
 
 TEST_CASE("Without the right to change the printer nothing on the favourites page can be used") {
     const PrinterProperties properties(false);
-    FavouriteEntry team{.name = L"Team drafts", .kind = ProfileKind::Printer};
-    REQUIRE(team.TakeSettings(properties.context->core(), properties.context->settings()));
-    REQUIRE(GetFavourites(*properties.context).Save(team));
+    AddPrinters(*properties.context, {.name = L"Team drafts"});
     TestDialog page(*properties.context, DialogId::FavouritesList);
     REQUIRE(page.control(control::FavouriteList).items().size() == 1);
     for (const ControlId control :
@@ -220,10 +216,7 @@ TEST_CASE(
     "Edit... on the printer's favourites page shows the favourite in its sheet, where a new name replaces the old") {
     const PrinterProperties properties(true);
     DriverContext& context = *properties.context;
-    FavouriteEntry team{
-        .name = L"Team drafts", .comment = L"Two-sided, in grey", .icon = 2, .kind = ProfileKind::Printer};
-    REQUIRE(team.TakeSettings(context.core(), context.settings()));
-    REQUIRE(GetFavourites(context).Save(team));
+    AddPrinters(context, {.name = L"Team drafts", .comment = L"Two-sided, in grey", .icon = 2});
     {
         TestDialog page(context, DialogId::FavouritesList);
         // Users can be held to the driver's own favourite as well as to the printer's.
