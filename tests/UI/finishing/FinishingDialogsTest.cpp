@@ -703,18 +703,25 @@ TEST_CASE("the fold patterns are pictured for the fold that the job asks for, as
         Flags<FinisherFlag> fold;
         bool cFold;
         short orientation;
-        IconId first, third;
+        IconId first, second, third;
     };
     const Flags<FinisherFlag> none{};
     for (const Case& c : {
-             Case{FinisherFlag::AccordionFold, false, DMORIENT_PORTRAIT, icon::ZFoldPattern1, icon::FoldPattern3},
+             Case{FinisherFlag::AccordionFold, false, DMORIENT_PORTRAIT, icon::ZFoldPattern1, icon::ZFoldPattern2,
+                  icon::FoldPattern3},
              Case{FinisherFlag::HalfFold, false, DMORIENT_LANDSCAPE, icon::HalfFoldPattern1Landscape,
-                  icon::FoldPattern3Landscape},
-             Case{FinisherFlag::SaddleCFold, false, DMORIENT_PORTRAIT, icon::FoldPattern1, icon::FoldPattern3},
+                  icon::HalfFoldPattern2Landscape, icon::FoldPattern3Landscape},
+             Case{FinisherFlag::SaddleCFold, false, DMORIENT_PORTRAIT, icon::FoldPattern1, icon::FoldPattern2,
+                  icon::FoldPattern3},
              Case{FinisherFlag::DoubleParallelFold, false, DMORIENT_PORTRAIT, icon::DoubleFoldPattern1,
-                  icon::DoubleFoldPattern3},
-             Case{FinisherFlag::DoubleParallelFold, true, DMORIENT_PORTRAIT, icon::FoldPattern1, icon::FoldPattern3},
-             Case{none, false, DMORIENT_LANDSCAPE, icon::FoldPattern1Landscape, icon::FoldPattern3Landscape},
+                  icon::DoubleFoldPattern2, icon::DoubleFoldPattern3},
+             // The last two patterns know only the double fold, whatever the first two show.
+             Case{{FinisherFlag::AccordionFold, FinisherFlag::DoubleParallelFold}, false, DMORIENT_PORTRAIT,
+                  icon::ZFoldPattern1, icon::ZFoldPattern2, icon::DoubleFoldPattern3},
+             Case{FinisherFlag::DoubleParallelFold, true, DMORIENT_PORTRAIT, icon::FoldPattern1, icon::FoldPattern2,
+                  icon::FoldPattern3},
+             Case{none, false, DMORIENT_LANDSCAPE, icon::FoldPattern1Landscape, icon::FoldPattern2Landscape,
+                  icon::FoldPattern3Landscape},
          }) {
         CAPTURE(c.fold.word());
         CAPTURE(c.cFold);
@@ -727,6 +734,7 @@ TEST_CASE("the fold patterns are pictured for the fold that the job asks for, as
             return reinterpret_cast<HICON>(dialog.control(picture).Send(STM_GETICON));
         };
         CHECK(shown(control::FoldPattern1Picture) == test.context().resources().LoadResourceIcon(c.first));
+        CHECK(shown(control::FoldPattern2Picture) == test.context().resources().LoadResourceIcon(c.second));
         CHECK(shown(control::FoldPattern3Picture) == test.context().resources().LoadResourceIcon(c.third));
         CHECK(dialog.Cancel());
     }
