@@ -306,6 +306,11 @@ TEST_CASE("Refresh lists the media that the device reports, and the main pages l
     {
         TestDialog dialog(test.context(), DialogId::MediaLibrary);
         before = dialog.control(control::MediaList).items().size();
+        // A device that does not answer is not asked for its media, and the list stays as it was.
+        dialog.control(control::MediaRefresh).Click();
+        CHECK(dialog.Dismiss() == MessageId::DeviceQueryFailed);
+        CHECK(dialog.Dismiss() == MessageId::None);
+        CHECK(dialog.control(control::MediaList).items().size() == before);
         CHECK(dialog.Cancel());
     }
     {
