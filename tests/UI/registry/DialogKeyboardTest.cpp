@@ -124,7 +124,7 @@ constexpr KeyboardRow kFinishingRows[] = {
     {DialogId::FinishingAdjust},  {DialogId::FoldDetails},      {DialogId::SaddleFoldMicroAdjust},
     {DialogId::FinishingDetails}, {DialogId::Banner},           {DialogId::Numbering},
     {DialogId::DrawingShift},     {DialogId::PageRotateDetail}, {DialogId::AutoEject},
-    {DialogId::CreaseDetails},
+    {DialogId::CreaseDetails},    {DialogId::FinishingBinding},
 };
 
 /// Those of covers, tab paper, the media library and the paper sources.
@@ -132,6 +132,7 @@ constexpr KeyboardRow kPaperRows[] = {
     {DialogId::FrontAndBackCover},
     {DialogId::TabPaperDetails},
     {DialogId::TabPosition},
+    {DialogId::PaperType},
     // Where the job's medium is not in the library, as on the mono printer, OK waits for a choice.
     {DialogId::MediaLibrary, OnEnter::Keeps, VK_DOWN, control::MediaList},
     {DialogId::SfpMediaLibrary},
