@@ -144,6 +144,101 @@ TEST_CASE("in a customization's set-up the page offers only the stored source pr
     }
 }
 
+TEST_CASE("each kind of device offers its own renderings") {
+    // The colour device takes downloaded profiles, and holds none of its own.
+    const std::vector<std::wstring> kOwnSystem = {L"The printer's downloaded profile", L"General", L"Photographs",
+                                                  L"Colorimetric (exact colours)", L"Vivid photo"};
+    std::vector<std::wstring> specialRed = kOwnSystem;
+    specialRed.emplace_back(L"Special red");
+    const struct {
+        const char* name;
+        std::vector<FlagId> on, off;
+        ControlId list;
+        std::vector<std::wstring> renderings;
+    } kCases[] = {
+        {"the device's own colour system", {}, {FlagId::ChinaRed}, control::TrueCmsKind, kOwnSystem},
+        {"with its special red", {FlagId::ChinaRed}, {}, control::TrueCmsKind, specialRed},
+        {"the driver's matching",
+         {},
+         {FlagId::TrueCms},
+         control::MatchingKind,
+         {L"Perceptual (photos)", L"General", L"Colorimetric (exact colours)", L"Saturation (charts)", L"Vivid photo",
+          L"General, for photographs"}},
+        {"a device that matches colours itself",
+         {FlagId::ExternalController},
+         {},
+         control::MatchingKind,
+         {L"Photographs", L"Vivid colours", L"True colours", L"True colours, with the paper's tint"}},
+    };
+    for (const auto& [name, on, off, list, renderings] : kCases) {
+        CAPTURE(name);
+        TestSettings test(DeviceModel::Colour);
+        for (const FlagId flag : on) test.device().enabled.Set(flag);
+        for (const FlagId flag : off) test.device().enabled.Clear(flag);
+        TestDialog page(test.context(), DialogId::ColorMatching);
+        CHECK(page.control(list).items() == renderings);
+        REQUIRE(page.Cancel());
+    }
+}
+
+TEST_CASE("the screen profile is shown by the id stored, and an id of none of them shows the standard one") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Clear(FlagId::TrueCms);
+    for (ObjectColor& object : test.settings().color.objects) {
+        object.matching = MatchingState::On;
+        object.kind = MatchingKind::Perceptual;
+    }
+    const struct {
+        int16_t id;
+        const wchar_t* shown;
+    } kCases[] = {{-2, L"Velmo HDTV gamma 1.5 Monitor"},
+                  {-3, L"Velmo HDTV gamma 1.8 Monitor"},
+                  {-4, L"Velmo HDTV gamma 2.4 Monitor"},
+                  {-5, L"sRGB v3.0 (Velmo)"},
+                  {-1, L"sRGB v3.0 (Velmo)"},
+                  {7, L"sRGB v3.0 (Velmo)"}};
+    for (const auto& [id, shown] : kCases) {
+        CAPTURE(id);
+        test.settings().pdl.quality.imageProfileId = id;
+        TestDialog page(test.context(), DialogId::ColorMatching);
+        CHECK(page.control(control::MonitorProfile).text() == shown);
+        REQUIRE(page.Cancel());
+    }
+}
+
+TEST_CASE("a user who may not change the settings finds the whole colour matching page greyed, and OK keeps them") {
+    for (const bool trueCms : {false, true}) {
+        CAPTURE(trueCms);
+        TestSettings test(DeviceModel::Colour);
+        test.device().enabled.Assign(FlagId::TrueCms, trueCms);
+        test.context().userData().SetPermissionLevel(PermissionLevel::Locked);
+        WorkingSettingsRecord& record = test.settings();
+        record.graphics.flags.Set(GraphicsFlag::ApplicationColorMatching);
+        if (!trueCms) {
+            for (ObjectColor& object : record.color.objects) object.kind = MatchingKind::Saturation;
+        }
+        const WorkingSettingsRecord before = record;
+        {
+            TestDialog page(test.context(), DialogId::ColorMatching);
+            for (const Window& control : page.page().controls()) {
+                const int id = control.id();
+                if (id == IDOK || id == IDCANCEL || id == IDHELP || control.hasClass(L"Static")) continue;
+                CAPTURE(id);
+                CHECK_FALSE(control.enabled());
+            }
+            REQUIRE(page.Confirm());
+        }
+        for (size_t i = 0; i < record.color.objects.size(); ++i) {
+            CHECK(record.color.objects[i].kind == before.color.objects[i].kind);
+            CHECK(record.color.objects[i].gamma == before.color.objects[i].gamma);
+            CHECK(record.color.objects[i].matching == before.color.objects[i].matching);
+        }
+        CHECK(record.pdl.quality.flags.word() == before.pdl.quality.flags.word());
+        CHECK(record.graphics.flags.has(GraphicsFlag::ApplicationColorMatching));
+        CHECK(record.dm.dmICMMethod == before.dm.dmICMMethod);
+    }
+}
+
 TEST_CASE("a custom profile keeps its whole name, of which the rendering list shows the start") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabled.Set(FlagId::DownloadCustomProfile);
