@@ -142,6 +142,11 @@ TEST_CASE(
         list.Select(kDistinction);
         CHECK(dialog.control(control::DetailsValueList).enabled() == !stored);
         CHECK(ValueOfRow(list, kDistinction) == L"By outline");
+        // A setting that does not decide it leaves it as it is.
+        list.Select(L"Graphics mode");
+        const Window mode = dialog.control(control::DetailsValueList);
+        mode.Select(mode.selection() == 0 ? 1 : 0);
+        CHECK(ValueOfRow(list, kDistinction) == L"By outline");
 
         list.Select(L"Toner save");
         const Window tonerSave = dialog.control(control::DetailsValueList);
