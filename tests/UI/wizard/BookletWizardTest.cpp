@@ -101,6 +101,25 @@ TEST_CASE("the booklet wizard walks on and back to Finish and leaves a booklet i
     CHECK(test.settings().layout.booklet.sheetsPerSet == 3);
 }
 
+TEST_CASE("the booklet wizard finished again on the same choices has changed nothing, and says nothing") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    const auto finish = [&] {
+        StartWizard(page, control::WizardBookletChoice);
+        Press(page, control::Ok);
+        const Window summary = ChooseSource(page);
+        REQUIRE(summary.FindControl(std::to_underlying(control::HandoutSummary)).has_value());
+        summary.control(control::Ok).Click();
+        return page.Dismiss();
+    };
+    CHECK(finish() == MessageId::WizardFinished);
+    WorkingSettingsRecord before;
+    std::memcpy(&before, &test.settings(), sizeof before);
+    CHECK(finish() == MessageId::None);
+    CHECK(std::memcmp(&before, &test.settings(), sizeof before) == 0);
+}
+
 /// Presses Enter on whatever has the focus when its own message is taken from the queue, as a key typed ahead waits
 /// for the window that opens before it is read.
 LRESULT CALLBACK TypeAheadProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

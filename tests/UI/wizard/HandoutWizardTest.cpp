@@ -132,9 +132,9 @@ TEST_CASE("where the paper is chosen by its type, the handout's pages take the s
         block.rows[1].sizeName = L"A3";
     });
     sources.control(control::HandoutSources).Select(2);
-    Window summary = Press(page, control::Ok);
+    Press(page, control::Ok);
     if (page.driver().top().message().find(L"position") != std::wstring::npos) page.Dismiss();
-    summary = page.driver().top();
+    Window summary = page.driver().top();
     REQUIRE(summary.FindControl(std::to_underlying(control::HandoutSummary)).has_value());
     const CmSvConflict* manager = test.context().userData().conflict();
     CHECK(IsItemValue(manager, SettingId::AllPagesSource, std::to_underlying(block.rows[1].sourceId)));
