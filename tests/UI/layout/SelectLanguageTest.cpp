@@ -4,6 +4,7 @@
 #include "core/CoreContext.h"
 #include "core/resources/LocaleTable.h"
 #include "ids/SelectLanguage.h"
+#include "support/StoredLocaleTable.h"
 #include "support/TestContext.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
@@ -92,6 +93,42 @@ TEST_CASE("A stored language that is not installed shows as the nearest one that
         REQUIRE(dialog.Cancel());
         CHECK(ReadUserLanguage(test.context().core()) == stored);
     }
+}
+
+TEST_CASE(
+    "The stored language is shown where it is installed, else its parent language, else the language of Windows") {
+    const TestPrinter printer(DeviceModel::Colour);
+    // A second language whose module is the English one: the list then shows "English" twice, for two languages.
+    LocaleEntry english = MakeTestContext(printer)->core().localeTable().front();
+    REQUIRE(english.language == 0x409);
+    LocaleEntry german = english;
+    german.language = 0x407;
+    CopyText(german.tag, L"de");
+    const LocaleEntry installed[] = {english, german};
+    StoreLocaleTable(printer, installed);
+    const auto context = MakeTestContext(printer);
+
+    struct Case {
+        uint32_t stored;
+        int shown;
+    };
+    // German; German of Switzerland, whose parent is German; French, which is not installed.
+    for (const Case row : {Case{0x407, 1}, Case{0x807, 1}, Case{0x40C, 0}}) {
+        CAPTURE(row.stored);
+        REQUIRE(StoreUserLanguage(context->core(), row.stored));
+        TestDialog dialog(*context, DialogId::SelectLanguage);
+        CHECK(dialog.control(control::LanguageChoice).items().size() == 2);
+        CHECK(dialog.control(control::LanguageChoice).selection() == row.shown);
+        REQUIRE(dialog.Cancel());
+    }
+
+    REQUIRE(StoreUserLanguage(context->core(), 0x409));
+    TestDialog dialog(*context, DialogId::SelectLanguage);
+    REQUIRE(dialog.control(control::LanguageChoice).selection() == 0);
+    dialog.control(control::LanguageChoice).Select(1);
+    CHECK_FALSE(dialog.Confirm());
+    CHECK(dialog.Dismiss() == MessageId::LanguageChanged);
+    CHECK(ReadUserLanguage(context->core()) == 0x407);
 }
 
 }  // namespace

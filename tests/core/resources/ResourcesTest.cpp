@@ -2,17 +2,12 @@
 #include "ids/PageSetup.h"
 #include "ids/Settings.h"
 #include "support/DataFiles.h"
+#include "support/StoredLocaleTable.h"
 #include "support/TestCore.h"
 #include "support/TestText.h"
 
 namespace velmo {
 namespace {
-
-void StoreLocaleTable(const Printer& printer, std::span<const LocaleEntry> table) {
-    printer.SetPrinterDataBinary(L"LocaleTable", std::as_bytes(table));
-    printer.SetPrinterDataDword(L"LocaleTableCount", static_cast<uint32_t>(table.size()));
-    printer.SetPrinterDataDword(L"LocaleTableTotalSize", static_cast<uint32_t>(table.size_bytes()));
-}
 
 constexpr LocaleEntry kEnglish{.size = 96, .language = 0x409, .tag = L"en"};
 constexpr LocaleEntry kGerman{.size = 96, .language = 0x407, .tag = L"de"};
