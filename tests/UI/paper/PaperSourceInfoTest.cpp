@@ -197,28 +197,34 @@ TEST_CASE("the envelope's source step opens on the first source when the one cho
 }
 
 TEST_CASE("Refresh shows the sources as the device reports them now") {
-    TestSettings test(DeviceModel::Colour);
-    test.device().enabled.Set(FlagId::GenericCompatible);  // which asks the device as the scripted one answers
-    test.device().enabled.Set(FlagId::UseBidi);
-    test.Rebuild();
-    EnvelopeWorkBlock& envelope = GetEnvelopeWorkBlock(test.context());
-    envelope.paperCode = PaperCode::A4;
-    envelope.sourceId = PaperSource::Drawer1;
-    TestDialog dialog(test.context(), DialogId::EnvelopeSourceInfo);
-    const Window list = dialog.control(control::SourceList);
-    const int drawer = DrawerRow(list);
-    REQUIRE(ListCell(list, drawer, 1) == L"Unknown");
+    // A device without a media library of its own is asked for its trays alone, after the same question.
+    for (const bool library : {true, false}) {
+        CAPTURE(library);
+        TestSettings test(DeviceModel::Colour);
+        test.device().enabled.Set(FlagId::GenericCompatible);  // which asks the device as the scripted one answers
+        test.device().enabled.Set(FlagId::UseBidi);
+        test.device().enabled.Assign(FlagId::MediaLibrary, library);
+        test.Rebuild();
+        REQUIRE(test.context().has(FeatureId::MfpMediaLibrary) == library);
+        EnvelopeWorkBlock& envelope = GetEnvelopeWorkBlock(test.context());
+        envelope.paperCode = PaperCode::A4;
+        envelope.sourceId = PaperSource::Drawer1;
+        TestDialog dialog(test.context(), DialogId::EnvelopeSourceInfo);
+        const Window list = dialog.control(control::SourceList);
+        const int drawer = DrawerRow(list);
+        REQUIRE(ListCell(list, drawer, 1) == L"Unknown");
 
-    const device::ScriptedDevice scripted(device::ColourDeviceDescription());
-    dialog.control(control::SourceRefresh).Click();
-    CHECK(dialog.Dismiss(IDYES) == MessageId::ConfirmGetDeviceStatus);
-    CHECK(dialog.Dismiss() == MessageId::DeviceStatusReceived);
-    CHECK(ListCell(list, drawer, 1) == L"A4");
-    // The list is made anew on the envelope's source.
-    CHECK(list.selection() == drawer);
-    CHECK(dialog.control(control::Ok).enabled());
-    REQUIRE(dialog.Confirm());
-    CHECK(envelope.sourceId == PaperSource::Drawer1);
+        const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+        dialog.control(control::SourceRefresh).Click();
+        CHECK(dialog.Dismiss(IDYES) == MessageId::ConfirmGetDeviceStatus);
+        CHECK(dialog.Dismiss() == MessageId::DeviceStatusReceived);
+        CHECK(ListCell(list, drawer, 1) == L"A4");
+        // The list is made anew on the envelope's source.
+        CHECK(list.selection() == drawer);
+        CHECK(dialog.control(control::Ok).enabled());
+        REQUIRE(dialog.Confirm());
+        CHECK(envelope.sourceId == PaperSource::Drawer1);
+    }
 }
 
 }  // namespace
