@@ -441,10 +441,17 @@ TEST_CASE("a stack of no copies, or of more than 9999, keeps the stacker dialog 
     CheckRefused(dialog, control::StackCopies, L"1x", MessageId::StackCopiesOutOfRange);
     // A fraction is cut before the count is judged.
     CheckRefused(dialog, control::StackCopies, L"0.5", MessageId::StackCopiesOutOfRange);
-    dialog.control(control::StackCopies).Type(L"25");
+    dialog.control(control::StackCopies).Type(L"1");
     REQUIRE(dialog.Confirm());
     CHECK(test.settings().pdl.finishing.finisher.has(FinisherFlag::CopiesPerStack));
-    CHECK(test.settings().pdl.finishing.copiesPerStack == 25);
+    CHECK(test.settings().pdl.finishing.copiesPerStack == 1);
+
+    // A count is asked for only while the stack is counted.
+    TestDialog again(test.context(), DialogId::AutoEject);
+    again.control(control::StackCopies).Type(L"0");
+    again.control(control::UseStackCopies).Click();
+    REQUIRE(again.Confirm());
+    CHECK_FALSE(test.settings().pdl.finishing.finisher.has(FinisherFlag::CopiesPerStack));
 }
 
 TEST_CASE("a settings command gives the copies of a stack, or 0 to stack the job whole") {
@@ -498,6 +505,11 @@ TEST_CASE("the first number of the copies lies from 1 to the most copies that th
     dialog.control(control::FirstNumber).Type(std::to_wstring(most));
     REQUIRE(dialog.Confirm());
     CHECK(test.settings().pdl.finishing.firstCopySetNumber == static_cast<uint32_t>(most));
+
+    TestDialog again(test.context(), DialogId::Numbering);
+    again.control(control::FirstNumber).Type(L"1");
+    REQUIRE(again.Confirm());
+    CHECK(test.settings().pdl.finishing.firstCopySetNumber == 1);
 }
 
 TEST_CASE("a shift of the print position is checked only while the origin is shifted, and is stored downwards") {
