@@ -1,5 +1,8 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "ids/Favourites.h"
 #include "ids/Finishing.h"
 #include "ids/MainPages.h"
@@ -217,22 +220,39 @@ TEST_CASE(
     const PrinterProperties properties(true);
     DriverContext& context = *properties.context;
     AddPrinters(context, {.name = L"Team drafts", .comment = L"Two-sided, in grey", .icon = 2});
+    AddPrinters(context, {.name = L"Posters", .comment = L"A3, on card"});
     {
         TestDialog page(context, DialogId::FavouritesList);
+        const Window list = page.control(control::FavouriteList);
+        const Window comment = page.control(control::FavouriteDescription);
         // Users can be held to the driver's own favourite as well as to the printer's.
         CHECK(page.control(control::EnforcedFavourite).items() ==
-              std::vector<std::wstring>{L"Default settings", L"Team drafts"});
-        page.control(control::ChangeFavourite).Click();
-        const Window sheet = page.driver().top();
-        const Window attributes = sheet.currentPage();
-        CHECK(attributes.control(control::FavouriteName).text() == L"Team drafts");
-        CHECK(attributes.control(control::FavouriteComment).text() == L"Two-sided, in grey");
-        CHECK(attributes.control(control::FavouriteIcon).selection() == 2);
-        attributes.control(control::FavouriteName).Type(L"Team copies");
-        sheet.Answer(IDOK);
-        CHECK(page.control(control::FavouriteList).items() == std::vector<std::wstring>{L"Team copies"});
-        CHECK(page.control(control::EnforcedFavourite).items() ==
-              std::vector<std::wstring>{L"Default settings", L"Team copies"});
+              std::vector<std::wstring>{L"Default settings", L"Team drafts", L"Posters"});
+        list.Select(L"Posters");
+        CHECK(comment.text() == L"A3, on card");
+        list.Select(L"Team drafts");
+        CHECK(comment.text() == L"Two-sided, in grey");
+
+        const auto edit = [&](const std::function<void(const Window&)>& change) {
+            page.control(control::ChangeFavourite).Click();
+            const Window sheet = page.driver().top();
+            change(sheet.currentPage());
+            sheet.Answer(IDOK);
+        };
+        edit([](const Window& attributes) {
+            CHECK(attributes.control(control::FavouriteName).text() == L"Team drafts");
+            CHECK(attributes.control(control::FavouriteComment).text() == L"Two-sided, in grey");
+            CHECK(attributes.control(control::FavouriteIcon).selection() == 2);
+            attributes.control(control::FavouriteComment).Type(L"Two-sided");
+        });
+        // Under its own name it keeps its place.
+        CHECK(list.items() == std::vector<std::wstring>{L"Team drafts", L"Posters"});
+        CHECK(comment.text() == L"Two-sided");
+        edit([](const Window& attributes) { attributes.control(control::FavouriteName).Type(L"Team copies"); });
+        std::vector<std::wstring> listed = list.items();
+        std::ranges::sort(listed);
+        CHECK(listed == std::vector<std::wstring>{L"Posters", L"Team copies"});
+        CHECK(std::ranges::count(page.control(control::EnforcedFavourite).items(), std::wstring(L"Team copies")) == 1);
 
         page.control(control::PermitNothing).Click();
         page.control(control::EnforcedFavourite).Select(L"Default settings");
@@ -241,14 +261,15 @@ TEST_CASE(
     CHECK(GetFavourites(context).Find(L"Team drafts") == nullptr);
     const FavouriteEntry* renamed = GetFavourites(context).Find(L"Team copies");
     REQUIRE(renamed != nullptr);
-    CHECK(renamed->comment == L"Two-sided, in grey");
+    CHECK(renamed->comment == L"Two-sided");
     CHECK(context.userData().ReadPermissionLevel() == PermissionLevel::Locked);
     const FavouriteEntry* enforced = GetFavourites(context).FindEnforced();
     REQUIRE(enforced != nullptr);
     CHECK(enforced->name == L"Default settings");
 
     CHECK(context.userData().WritePermissionLevel(PermissionLevel::Full));
-    CHECK(GetFavourites(context).Delete(L"Team copies", ProfileKind::Printer));
+    for (const wchar_t* name : {L"Team copies", L"Posters"})
+        CHECK(GetFavourites(context).Delete(name, ProfileKind::Printer));
 }
 
 }  // namespace
