@@ -53,6 +53,29 @@ TEST_CASE("The print time is typed in local time, kept in UTC, and shown again a
     REQUIRE(dialog.Cancel());
 }
 
+TEST_CASE("The print time shows the user's short time format, and Now takes the time of day") {
+    TestSettings test(DeviceModel::Colour);
+    PdlJobSettings& job = test.settings().pdl.job;
+    SYSTEMTIME utc{};
+    GetSystemTime(&utc);
+    job.printHour = static_cast<uint16_t>((utc.wHour + 12) % 24);  // half a day from now
+    job.printMinute = 45;
+    TestDialog dialog(test.context(), DialogId::TimedPrint);
+    const Window picker = dialog.control(control::TimedPrintTime);
+    SYSTEMTIME shown = PickerTime(dialog);
+    wchar_t expected[80]{};
+    REQUIRE(GetTimeFormatW(LOCALE_USER_DEFAULT, TIME_NOSECONDS, &shown, nullptr, expected, std::size(expected)) > 0);
+    CHECK(WideToAnsi(picker.text()) == WideToAnsi(expected));
+
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    dialog.control(control::TimedPrintNow).Click();
+    shown = PickerTime(dialog);
+    const int apart = ((shown.wHour * 60 + shown.wMinute - (now.wHour * 60 + now.wMinute)) % 1440 + 1440) % 1440;
+    CHECK((apart <= 1 || apart == 1439));  // a minute may pass, midnight too
+    REQUIRE(dialog.Cancel());
+}
+
 TEST_CASE("Carbon copies are kept by their place in the list, and only on OK") {
     TestSettings test(DeviceModel::Colour);
     auto& chosen = test.settings().pdl.paper.carbonCopySources;
