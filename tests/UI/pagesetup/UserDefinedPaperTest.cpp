@@ -6,10 +6,13 @@
 #include "base/Bytes.h"
 #include "base/Text.h"
 #include "core/CoreContext.h"
+#include "ids/PageFramework.h"
 #include "ids/PageSetup.h"
 #include "ids/SettingPages.h"
 #include "ids/UserDefinedPaper.h"
+#include "support/TestContext.h"
 #include "support/TestDialog.h"
+#include "support/TestPrinter.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
@@ -145,6 +148,21 @@ TEST_CASE("While the page size is a paper that the list lacks, no paper is delet
     CHECK(FindPaperByName(test.context().core().paperSizes(), L"Card"));
 }
 
+TEST_CASE("A user who may not change the printer can only close the custom paper sizes") {
+    const TestPrinter printer(DeviceModel::Colour);
+    DriverRequest request = kDeviceSheetRequest;
+    request.permission = false;
+    const auto unprivileged = MakeTestContext(printer, request);
+    TestDialog dialog(*unprivileged, DialogId::UserDefinedPaper);
+    for (const Window& control : dialog.page().controls()) {
+        CAPTURE(control.id());
+        const ControlId id{static_cast<uint16_t>(control.id())};
+        CHECK(control.enabled() == (id == control::Ok || id == control::Cancel || id == control::Help));
+    }
+    REQUIRE(dialog.Confirm());
+    CHECK(dialog.result().result == IDCANCEL);
+}
+
 TEST_CASE("Names that the ANSI code page cannot tell apart are still two papers") {
     TestSettings test(DeviceModel::Colour);
     TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
@@ -172,6 +190,7 @@ TEST_CASE("A paper is refused for its name or size, with the field to correct in
         {L"Wide", L"200", L"150", MessageId::PaperWiderThanLong, control::PaperWidth},
         {L"Signed", L"-150", L"200", MessageId::PaperSizeOutOfRange, control::PaperWidth},
         {L"Point", L".5", L"200", MessageId::PaperSizeOutOfRange, control::PaperWidth},
+        {L"Plus", L"+", L"200", MessageId::PaperSizeOutOfRange, control::PaperWidth},
     };
     TestSettings test(DeviceModel::Mono);
     TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
@@ -187,6 +206,22 @@ TEST_CASE("A paper is refused for its name or size, with the field to correct in
     REQUIRE(dialog.Cancel());
     CHECK(dialog.result().result == IDCANCEL);
     CHECK_FALSE(FindPaperByName(test.context().core().paperSizes(), L"Wide"));
+}
+
+TEST_CASE("A typed size may begin with a plus sign, and decimals past the unit's last are dropped") {
+    const struct {
+        const wchar_t* name;
+        const wchar_t* width;
+        int32_t saved;
+    } kCases[] = {{L"Plus", L"+150", 1500}, {L"Cut", L"150.09", 1500}, {L"Tenth", L"150.36", 1503}};
+    TestSettings test(DeviceModel::Colour);
+    TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+    for (const auto& [name, width, saved] : kCases) {
+        CAPTURE(std::wstring(width));
+        Enter(dialog, name, width, L"200");
+        CHECK(dialog.Dismiss() == MessageId::None);
+        CHECK(Listed(test, name).size == PaperExtent{saved, 2000});
+    }
 }
 
 TEST_CASE("In inches a limit's own inch value is taken as that limit, which a value past it is not") {
