@@ -435,8 +435,8 @@ TEST_CASE("the mixed paper sizes show how the document's pages lie on each size"
     // Sizes that pair with none have no pictures, and a pair that names no sizes has no lines for them.
     record.page.outputPaper.size = PaperCode::A6;
     CHECK(GetMixPaperPicture(test.context(), false).image == BitmapId::None);
-    // A size of no pair lies as the smaller one does.
-    CHECK(BuildMixPaperTexts(test.context())[0] == L"Document: Letter landscape, short edge first, top to the left");
+    // A size of no pair lies as the smaller one does, under its own name.
+    CHECK(BuildMixPaperTexts(test.context())[0] == L"Document: A6 landscape, short edge first, top to the left");
     for (const auto& [pages, turns] : {std::pair{PagesPerSheet::Four, false}, std::pair{PagesPerSheet::Six, true},
                                        std::pair{PagesPerSheet::Eight, true}}) {
         record.layout.pagesPerSheet = pages;

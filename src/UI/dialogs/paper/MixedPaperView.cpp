@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "base/Placeholders.h"
+#include "base/Text.h"
 #include "context/DriverContext.h"
+#include "core/paper/PaperSizeList.h"
 #include "device/paper/MixedPaper.h"
 #include "ids/Finishing.h"
 #include "ids/FinishingPictures.h"
@@ -63,7 +65,8 @@ const PicturePair* FindPairPictures(PaperCode size, MixedPaperKind kind, bool la
     return IsLargerOfPair(size, kind) != landscape ? &kLargerUpright : &kLargerTurned;
 }
 
-std::wstring FixedSizeName(const DriverContext& context, PaperCode size) {
+/// The names of the sizes that the fixed pairs are made of; empty for any other.
+std::wstring PairSizeName(const DriverContext& context, PaperCode size) {
     using enum PaperCode;
     switch (size) {
     case A3: return L"A3";
@@ -74,7 +77,8 @@ std::wstring FixedSizeName(const DriverContext& context, PaperCode size) {
     case Tabloid:
     case Size11x17: return context.text(text::MixedLedger);
     case Legal: return context.text(text::MixedLegal);
-    default: return context.text(text::MixedLetter);
+    case Letter: return context.text(text::MixedLetter);
+    default: return {};
     }
 }
 
@@ -132,6 +136,16 @@ std::wstring FreeSizeName(const DriverContext& context, PaperCode size) {
     };
     const auto named = std::ranges::find(kNames, size, &Named::size);
     return named == std::end(kNames) ? std::wstring() : context.text(named->name);
+}
+
+/// The job's size as the document's line names it. A size of no pair is named as where any two sizes mix, or as the
+/// paper list names it: calling it letter would tell the user the wrong paper.
+std::wstring DocumentSizeName(const DriverContext& context, PaperCode size) {
+    for (std::wstring name : {PairSizeName(context, size), FreeSizeName(context, size)}) {
+        if (!name.empty()) return name;
+    }
+    const PaperSizeEntry* paper = FindPaper(context.core().paperSizes(), size);
+    return paper ? std::wstring(FieldText(paper->name)) : context.text(text::MixedLetter);
 }
 
 /// How a sheet is fed and turned, in four combinations; the job's pattern 2 gives each the opposite.
@@ -195,7 +209,7 @@ std::array<std::wstring, 5> BuildMixPaperTexts(const DriverContext& context) {
                              : Line(context, text::MixedLoadingFormat, paper, pages, lie, mixed.pattern);
     };
     return {
-        Line(context, text::MixedDocumentFormat, FixedSizeName(context, size),
+        Line(context, text::MixedDocumentFormat, DocumentSizeName(context, size),
              portrait ? text::MixedPortraitPages : text::MixedLandscapePages, documentLie, mixed.pattern),
         loading(smaller, text::MixedPortraitPages, oneWidth ? Lie::LargerPortrait : Lie::SmallerPortrait),
         loading(larger, text::MixedPortraitPages, Lie::LargerPortrait),
