@@ -3,6 +3,7 @@
 #include "ids/Quality.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -23,6 +24,22 @@ TEST_CASE("another objective in the quality mode dialog brings its settings and 
     CHECK(test.settings().quality.objective != before);
     CHECK_FALSE(test.settings().graphics.flags.has(GraphicsFlag::ManualColor));
     CHECK(test.settings().color.deviceProfiles[0].kind == defaultKind);
+}
+
+TEST_CASE("the quality mode dialog draws its preview again for another objective") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog dialog(test.context(), DialogId::QualityMode);
+    const Window objectives = dialog.control(control::Objective);
+    REQUIRE(objectives.items().size() > 1);
+    const HWND list = objectives.handle();
+    const HWND preview = dialog.control(control::QualityModePreview).handle();
+    const auto choose = [&] {
+        SendMessageW(list, LB_SETCURSEL, SendMessageW(list, LB_GETCURSEL, 0, 0) == 0 ? 1 : 0, 0);
+        SendMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(list));
+    };
+    CHECK(LeavesToRepaint(dialog.driver(), preview, choose));
+    REQUIRE(dialog.Cancel());
 }
 
 TEST_CASE("a command from another control of the quality mode dialog leaves the objective's settings alone") {
