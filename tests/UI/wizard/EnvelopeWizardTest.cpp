@@ -1037,6 +1037,47 @@ TEST_CASE("locked settings grey the flap dialog's label and pictures, and leave 
     test.context().userData().SetPermissionLevel(PermissionLevel::Full);
 }
 
+TEST_CASE("locked settings grey what each step of the envelope wizard shows and offers, but not its buttons") {
+    struct Case {
+        DialogId step;
+        std::vector<ControlId> greyed;
+    };
+    const Case cases[] = {
+        {DialogId::WizardEnvelope,
+         {control::EnvelopeSizeLabel, control::EnvelopeStyleLabel, control::EnvelopeSize, control::EnvelopeStyleButton,
+          control::EnvelopeMediaLabel, control::EnvelopeMedia, control::EnvelopeMediaButton,
+          control::EnvelopeDirectionLabel, control::EnvelopeDirection1, control::EnvelopeDirection2,
+          control::EnvelopeDirection3}},
+        {DialogId::WizardEnvelopeSource,
+         {control::EnvelopeSource, control::EnvelopeSourceButton, control::EnvelopeLoadingText}},
+        {DialogId::WizardEnvelopeSummary,
+         {control::EnvelopeSummaryLabel, control::EnvelopeSummary, control::EnvelopeSourceSummary}},
+    };
+    EnvelopePrinter printer;
+    TestSettings& test = printer.test;
+    EnvelopeWorkBlock& block = GetEnvelopeWorkBlock(test.context());
+    for (const Case& c : cases) {
+        for (const PermissionLevel level : {PermissionLevel::Full, PermissionLevel::Locked}) {
+            const bool locked = level == PermissionLevel::Locked;
+            CAPTURE(std::to_underlying(c.step));
+            CAPTURE(locked);
+            test.context().userData().SetPermissionLevel(level);
+            block = {};
+            LoadEnvelopeWorkBlock(test.context(), test.settings(), block);
+            block.sizeRows = BuildEnvelopeSizeRows(test.context(), test.settings(), block);
+            TestDialog step(test.context(), c.step);
+            for (const ControlId control : c.greyed) {
+                CAPTURE(std::to_underlying(control));
+                CHECK(step.control(control).enabled() == !locked);
+            }
+            CHECK(step.control(control::Ok).enabled());
+            CHECK(step.control(control::Cancel).enabled());
+            step.Cancel();
+        }
+    }
+    test.context().userData().SetPermissionLevel(PermissionLevel::Full);
+}
+
 TEST_CASE("a PostScript printer that asks the wizards to start afresh resets the settings first, or runs no step") {
     const test::ScratchFile postScript(L"Class5004.xpd",
                                        test::MakeDriverDataVariant("General { ProductClass value=5004 }"));
