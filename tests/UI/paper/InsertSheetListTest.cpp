@@ -6,6 +6,7 @@
 #include "ids/PaperDialogs.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -231,6 +232,9 @@ TEST_CASE("the dialog adds typed pages to the record, and deletes the chosen one
     test.Reload();
     TestDialog dialog(test.context(), DialogId::InsertingSheet);
 
+    // The field takes a page text of 399 characters at most.
+    dialog.control(control::InsertPages).Type(std::wstring(400, L' '));
+    CHECK(dialog.control(control::InsertPages).text().size() == 399);
     dialog.control(control::InsertPages).Type(L"1x");
     CHECK_FALSE(dialog.control(control::InsertAdd).enabled());
     dialog.control(control::InsertPages).Type(L"4, 2");
@@ -369,6 +373,30 @@ TEST_CASE("an inserted sheet on both sides behind a cover on both sides is refus
     CHECK(sides.selection() == 0);
 }
 
+TEST_CASE("with a side for each sheet, the print side decides whether a listed page can take another sheet") {
+    const InsertingFixture fixture(true, InsertFlag::Sheets, 1);
+    const TestSettings& test = fixture.test;
+    fixture.paper().insertSheets[0] = {.page = 4, .printSide = PrintSide::None};
+    test.Reload();
+    REQUIRE(GetInsertModes(test.device()).perPage);
+    TestDialog dialog(test.context(), DialogId::InsertingSheet);
+    const Window label = dialog.control(control::InsertPagesLabel);
+    const Window sides = dialog.control(control::InsertSide);
+    const Window add = dialog.control(control::InsertAdd);
+    // Plain sheets without print are inserted before the pages; anything printed is a page of its own.
+    CHECK(label.text() == L"Insert before pages (for example 2, 5-7):");
+    sides.Select(1);
+    CHECK(label.text() == L"Pages (for example 2, 5-7):");
+    dialog.control(control::InsertPages).Type(L"4");
+    CHECK_FALSE(add.enabled());
+    // Another unprinted sheet may join the unprinted one at page 4.
+    sides.Select(0);
+    CHECK(add.enabled());
+    CHECK(label.text() == L"Insert before pages (for example 2, 5-7):");
+    dialog.control(control::InsertKind).Select(1);
+    CHECK(label.text() == L"Pages (for example 2, 5-7):");
+}
+
 TEST_CASE("plain sheets chosen as the kind start unprinted, and the print side shows it at once") {
     const InsertingFixture fixture(false, InsertFlag::Chapters, 0);
     const TestSettings& test = fixture.test;
@@ -442,6 +470,61 @@ TEST_CASE("without a list of tab sheets, the dialog checks their shift on OK, in
     CHECK(listed.Confirm());
 }
 
+TEST_CASE("the tab paper details change the shift that the dialog then shows and keeps") {
+    InsertingFixture fixture(false, InsertFlag::Tabs, 0);
+    fixture.paper().tabInsertInInches = 0;
+    fixture.paper().tabInsertShift = 120;
+    fixture.test.Rebuild();
+    TestDialog dialog(fixture.test.context(), DialogId::InsertingSheet);
+    REQUIRE(dialog.control(control::TabInsertWidth).text() == L"12.0");
+    dialog.control(control::TabPaperDetailsButton).Click();
+    const Window details = dialog.driver().top();
+    details.control(control::TabInsertWidth).Type(L"20.0");
+    details.Answer(IDOK);
+    CHECK(dialog.control(control::TabInsertWidth).text() == L"20.0");
+    REQUIRE(dialog.Confirm());
+    CHECK(fixture.paper().tabInsertShift == 200);
+}
+
+TEST_CASE("with a side for each sheet, the tab paper details leave every sheet its own source and side") {
+    const InsertingFixture fixture(true, InsertFlag::Tabs, 2);
+    PdlPaperSettings& paper = fixture.paper();
+    paper.insertSheets[0] = {.page = 3, .sourceIndex = 1, .printSide = PrintSide::Back, .kind = InsertKind::Tab};
+    paper.insertSheets[1] = {.page = 6, .sourceIndex = 0, .printSide = PrintSide::Front, .kind = InsertKind::Tab};
+    fixture.test.Reload();
+    REQUIRE(GetInsertModes(fixture.test.device()).perPage);
+    TestDialog dialog(fixture.test.context(), DialogId::InsertingSheet);
+    // The details are asked for the source and side shown, which are not the first sheet's.
+    dialog.control(control::InsertSource).Select(L"Drawer 1");
+    dialog.control(control::InsertSide).Select(1);
+    dialog.control(control::TabPaperDetailsButton).Click();
+    dialog.driver().top().Answer(IDOK);
+    REQUIRE(dialog.Confirm());
+    CHECK(paper.insertSheets[0].sourceIndex == 1);
+    CHECK((paper.insertSheets[0].printSide == PrintSide::Back));
+    CHECK(paper.insertSheets[1].sourceIndex == 0);
+    CHECK((paper.insertSheets[1].printSide == PrintSide::Front));
+}
+
+TEST_CASE("page 1 can be named for tab sheets, which take a page of their own, and not for inserted sheets") {
+    const InsertingFixture fixture(false, InsertFlag::Sheets, 0);
+    fixture.test.Reload();
+    REQUIRE_FALSE(GetInsertModes(fixture.test.device()).pageOne);
+    TestDialog dialog(fixture.test.context(), DialogId::InsertingSheet);
+    const Window pages = dialog.control(control::InsertPages);
+    const Window add = dialog.control(control::InsertAdd);
+    pages.Type(L"1");
+    CHECK_FALSE(add.enabled());
+    dialog.control(control::InsertKind).Select(2);
+    pages.Type(L"1");
+    REQUIRE(add.enabled());
+    add.Click();
+    REQUIRE(dialog.Confirm());
+    CHECK(fixture.paper().insertSheetCount == 1);
+    CHECK(fixture.paper().insertSheets[0].page == 1);
+    CHECK((fixture.paper().insertSheets[0].kind == InsertKind::Tab));
+}
+
 TEST_CASE("where the sheets share a source, OK gives each the source and side that the dialog shows") {
     const InsertingFixture fixture(false, InsertFlag::Chapters, 2);
     const TestSettings& test = fixture.test;
@@ -501,6 +584,15 @@ TEST_CASE("the list of sheets has a column of fixed width for each thing it show
     const std::vector<int> expected =
         percent == 150 ? std::vector<int>{82, 142, 142, 142, 0} : std::vector<int>{55, 95, 95, 95, 0};
     CHECK(widths == expected);
+
+    // The first sheet, chosen as the dialog opens, is drawn in the selection's colour with its page number over it.
+    RECT row{.left = LVIR_BOUNDS};
+    REQUIRE(list.Send(LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row)));
+    const ClientPicture painted(list.handle());
+    CHECK(painted.HasColourIn(row, GetSysColor(COLOR_HIGHLIGHT)));
+    RECT page = row;
+    page.right = page.left + widths[0];
+    CHECK(painted.HasOtherColourIn(page, GetSysColor(COLOR_HIGHLIGHT)));
 }
 
 TEST_CASE("the columns of the list of sheets fit inside it beside a vertical scroll bar, with four columns or two") {

@@ -293,6 +293,10 @@ TEST_CASE("the media library shows the current medium chosen, and its first colu
     CHECK(std::ranges::is_sorted(std::span(ascending).subspan(1)));
     CHECK(std::ranges::is_sorted(std::span(descending).subspan(1), std::greater<>()));
     CHECK(ascending.front() == shown.front());
+    // Another column sorts ascending first, and so does the name column when it is clicked again after it.
+    ClickColumn(dialog, 3);
+    ClickColumn(dialog, 0);
+    CHECK(list.items() == ascending);
 }
 
 TEST_CASE("Refresh lists the media that the device reports, and the main pages learn of the new list") {
