@@ -3,11 +3,14 @@
 // Reading what a window draws, through its own painting into a bitmap of the tests.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "base/Handles.h"
+#include "base/Module.h"
 #include "base/Windows.h"
 #include "host/WindowDriver.h"
+#include "support/ImportRedirect.h"
 
 namespace velmo {
 
@@ -82,6 +85,24 @@ inline std::vector<COLORREF> PixelsPaintedBy(RECT area, const std::function<void
         for (int x = 0; x < area.right; ++x) pixels.push_back(GetPixel(canvas.get(), x, y));
     }
     return pixels;
+}
+
+/// The texts that the code linked into the test program draws (by `DrawTextW`) while `window` paints itself anew on
+/// the windows' thread: what an owner-drawn control shows.
+inline std::vector<std::wstring> TextsDrawnIn(WindowDriver& driver, HWND window) {
+    static std::vector<std::wstring> texts;
+    struct Drawing {
+        static int WINAPI Draw(HDC dc, LPCWSTR text, int length, LPRECT area, UINT format) {
+            texts.emplace_back(length < 0 ? std::wstring(text) : std::wstring(text, static_cast<size_t>(length)));
+            static const auto real = reinterpret_cast<decltype(&DrawTextW)>(
+                reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "DrawTextW")));
+            return real(dc, text, length, area, format);
+        }
+    };
+    texts.clear();
+    const ImportRedirect drawing(ModuleHandle(), "DrawTextW", Drawing::Draw);
+    driver.Perform([&] { RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); });
+    return texts;
 }
 
 }  // namespace velmo

@@ -10,6 +10,7 @@
 #include "support/KeyboardDriving.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -100,6 +101,8 @@ TEST_CASE("Add favourite starts on the first icon, keeps a name as long as a fav
     {
         TestDialog dialog(test.context(), DialogId::AddFavourite);
         CHECK(dialog.control(control::FavouriteIcon).selection() == 0);
+        const auto shown = TextsDrawnIn(dialog.driver(), dialog.control(control::FavouriteIcon).handle());
+        CHECK(std::ranges::count(shown, std::wstring(L"Star")) > 0);
         dialog.control(control::FavouriteName).Type(L"Weekly reports for the whole team");
         CHECK(dialog.control(control::FavouriteName).text() == L"Weekly reports for the whole te");
         dialog.control(control::FavouriteName).Type(L"Weekly reports");

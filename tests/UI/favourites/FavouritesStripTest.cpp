@@ -3,39 +3,20 @@
 #include <algorithm>
 
 #include "UI/favourites/PDLCmBsProc.h"
-#include "base/Module.h"
 #include "ids/Favourites.h"
 #include "ids/MainPages.h"
 #include "ids/PageSetup.h"
 #include "settings/favourites/Profile.h"
-#include "support/ImportRedirect.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
 
-/// Remembers each text that is drawn, and draws it.
-struct DrawnTexts {
-    static inline std::vector<std::wstring> texts;
-
-    static int WINAPI Draw(HDC dc, LPCWSTR text, int length, LPRECT area, UINT format) {
-        texts.emplace_back(length < 0 ? std::wstring(text) : std::wstring(text, static_cast<size_t>(length)));
-        static const auto real = reinterpret_cast<decltype(&DrawTextW)>(
-            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "DrawTextW")));
-        return real(dc, text, length, area, format);
-    }
-
-    ImportRedirect draw{ModuleHandle(), "DrawTextW", Draw};
-};
-
 /// What the field of the favourites list shows once it is drawn anew.
 std::vector<std::wstring> RedrawnField(TestDialog& page) {
-    const DrawnTexts drawing;
-    DrawnTexts::texts.clear();
-    const HWND list = page.control(control::Favourites).handle();
-    page.driver().Perform([&] { RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); });
-    return DrawnTexts::texts;
+    return TextsDrawnIn(page.driver(), page.control(control::Favourites).handle());
 }
 
 TEST_CASE("the favourites field marks its favourite as changed once a setting is, until a favourite is chosen") {
