@@ -10,8 +10,10 @@ namespace velmo {
 PCSimpleWizardStapleProc::PCSimpleWizardStapleProc(const PageCreation& creation) : StapleProc(creation) {}
 
 void PCSimpleWizardStapleProc::OnInitDialog() {
-    savedPosition_ = PendingWizardStaplePosition(context());
     StapleProc::OnInitDialog();
+    savedPosition_ = PendingWizardStaplePosition(context());
+    // The buttons show the wizard's own position, which the steps may have moved since the items were loaded.
+    ReloadGroup();
 }
 
 bool PCSimpleWizardStapleProc::OnCommand(const Command& command) {

@@ -15,17 +15,19 @@ TEST_CASE("the wizard's staple step keeps its position on OK and puts back the o
     test.device().enabled.Set({FlagId::SimpleWizard, FlagId::EnvelopeWizard, FlagId::SelectPaperType});
     test.Rebuild();
     StaplePosition& pending = test.context().userData().GetWorkBlock<WizardStapleChoice>().position;
-    pending = StaplePosition::UpperLeft;
+    pending = StaplePosition::LowerRight;
     const StaplePosition recorded = test.settings().finishing.staplePosition;
 
     {
         TestDialog dialog(test.context(), DialogId::WizardStaple);
+        // The step opens on the wizard's own position, not the one of the settings.
+        CHECK(dialog.control(control::StapleLowerRight).checked());
         REQUIRE(dialog.control(control::StapleUpperRight).enabled());
         dialog.control(control::StapleUpperRight).Click();
         dialog.control(control::StapleLowerLeft).Click();
         REQUIRE(dialog.Cancel());
     }
-    CHECK(pending == StaplePosition::UpperLeft);
+    CHECK(pending == StaplePosition::LowerRight);
     {
         TestDialog dialog(test.context(), DialogId::WizardStaple);
         dialog.control(control::StapleUpperRight).Click();
