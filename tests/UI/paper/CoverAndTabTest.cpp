@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 #include "UI/dialogs/paper/MixedPaperView.h"
 #include "context/PCPdlData.h"
 #include "context/PDLUserData.h"
+#include "context/window/Controls.h"
 #include "device/paper/MixedPaper.h"
 #include "ids/PaperDialogs.h"
+#include "ids/PaperSource.h"
 #include "ids/SettingPages.h"
 #include "support/ScopedMeasurement.h"
 #include "support/TestDialog.h"
@@ -529,6 +532,44 @@ TEST_CASE("Restore Defaults of the paper types puts back the media of the select
         restored(&PdlPaperSettings::lastPageMedia, row.last);
         restored(&PdlPaperSettings::jobMedia, row.job);
     }
+}
+
+TEST_CASE("the paper types show the rows of the selection's pages with no gap where the others were") {
+    constexpr ControlId kRows[] = {control::FirstPageType,    control::OtherPageType,     control::LastPageType,
+                                   control::FirstPage2ndType, control::SecondPage2ndType, control::OtherPage2ndType,
+                                   control::LastPage2ndType,  control::CoverPageType,     control::OtherPageCoverType,
+                                   control::InterleafType};
+    for (const PaperSelection selection :
+         {PaperSelection::FirstAndLast, PaperSelection::FirstSecondAndLast, PaperSelection::AddCover}) {
+        CAPTURE(std::to_underlying(selection));
+        TestSettings test(DeviceModel::Colour);
+        test.settings().source.selection = selection;
+        test.Reload();
+        TestDialog dialog(test.context(), DialogId::PaperType);
+        std::vector<RECT> shown;
+        for (const ControlId row : kRows) {
+            if (dialog.control(row).visible()) shown.push_back(GetDlgItemPlace(dialog.page().handle(), row));
+        }
+        std::ranges::sort(shown, {}, &RECT::top);
+        REQUIRE(shown.size() >= 2);
+        const LONG pitch = shown[1].top - shown[0].top;
+        // Dialog units round to a pixel either way.
+        for (size_t row = 1; row < shown.size(); ++row)
+            CHECK(std::abs(shown[row].top - shown[row - 1].top - pitch) <= 1);
+        const RECT restore = GetDlgItemPlace(dialog.page().handle(), control::RestoreDefaults);
+        CHECK(restore.top - shown.back().bottom < 2 * pitch);
+        REQUIRE(dialog.Cancel());
+    }
+}
+
+TEST_CASE("the tab paper details read the record again as they open, which the inserted sheets may have changed") {
+    TestSettings test(DeviceModel::Colour);
+    InsertTabs(test, 0, 100);
+    // Changed behind the items, as the inserted-sheets dialog may leave it.
+    test.settings().pdl.paper.tabInsertShift = 150;
+    TestDialog dialog(test.context(), DialogId::TabPaperDetails);
+    CHECK(dialog.control(control::TabInsertWidth).text() == L"15.0");
+    REQUIRE(dialog.Cancel());
 }
 
 TEST_CASE("Restore Defaults of the paper types is refused to a locked or select-only user") {
