@@ -520,6 +520,13 @@ TEST_CASE("Restore Defaults of the paper types puts back the media of the select
         PdlPaperSettings& paper = test.settings().pdl.paper;
         test.settings().source.selection = row.selection;
         paper.firstPageMedia = paper.secondPageMedia = paper.lastPageMedia = paper.jobMedia = kHeavy;
+        {
+            // Only the button restores them.
+            TestDialog untouched(test.context(), DialogId::PaperType);
+            REQUIRE(untouched.Confirm());
+            CHECK(paper.firstPageMedia.media == kHeavy.media);
+            CHECK(paper.jobMedia.media == kHeavy.media);
+        }
         TestDialog dialog(test.context(), DialogId::PaperType);
         REQUIRE(dialog.control(control::RestoreDefaults).enabled());
         dialog.control(control::RestoreDefaults).Click();
