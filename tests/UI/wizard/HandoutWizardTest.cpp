@@ -463,6 +463,49 @@ TEST_CASE(
     page.driver().top().control(control::Cancel).Click();
 }
 
+TEST_CASE("double staples that the chosen source cannot feed move to a corner of their edge, and the user is told") {
+    struct Case {
+        StaplePosition from;
+        short orientation;
+        uint16_t feed;
+        StaplePosition to;
+    };
+    // Two staples at the top or the bottom need the short edge first, on the left or the right the long edge.
+    const Case cases[] = {
+        {StaplePosition::RightDouble, DMORIENT_PORTRAIT, 1, StaplePosition::UpperRight},
+        {StaplePosition::RightDouble, DMORIENT_LANDSCAPE, 1, StaplePosition::LowerRight},
+        {StaplePosition::LeftDouble, DMORIENT_LANDSCAPE, 1, StaplePosition::LowerLeft},
+        {StaplePosition::TopDouble, DMORIENT_PORTRAIT, 2, StaplePosition::UpperLeft},
+        {StaplePosition::BottomDouble, DMORIENT_PORTRAIT, 2, StaplePosition::LowerLeft},
+        {StaplePosition::LeftDouble, DMORIENT_PORTRAIT, 2, StaplePosition::LeftDouble},
+        {StaplePosition::UpperRight, DMORIENT_PORTRAIT, 1, StaplePosition::UpperRight},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(std::to_underlying(c.from));
+        CAPTURE(c.orientation);
+        CAPTURE(c.feed);
+        WizardPrinter printer;
+        TestSettings& test = printer.test;
+        for (const PaperSizeFlag flag : {PaperSizeFlag::DoubleStapleShort, PaperSizeFlag::DoubleStapleLong}) {
+            SetPaperSizeFlag(test.device(), PaperCode::A4, flag);
+        }
+        test.settings().dm.dmOrientation = c.orientation;
+        test.Reload();
+        WizardWorkBlock& block = RestartWizardWorkBlock(test.context());
+        block.rows = {{.sourceName = L"Drawer 1",
+                       .sizeName = L"A4",
+                       .sourceId = PaperSource::Drawer1,
+                       .sizeCode = PaperCode::A4,
+                       .feed = c.feed}};
+        PendingWizardStaplePosition(test.context()) = c.from;
+        TestDialog sources(test.context(), DialogId::WizardHandoutPaperSource);
+        sources.control(control::HandoutSources).Select(1);
+        sources.control(control::Ok).Click();
+        CHECK(sources.Dismiss() == (c.to == c.from ? MessageId::None : MessageId::WizardStapleMoved));
+        CHECK(PendingWizardStaplePosition(test.context()) == c.to);
+    }
+}
+
 TEST_CASE("a source is ruled out for handouts by its size, or by the envelope attachment in its drawer") {
     WizardPrinter printer;
     TestSettings& test = printer.test;
