@@ -38,8 +38,8 @@ constexpr ControlId CustomSizeAsStandard{8875};
 }  // namespace velmo::control
 
 namespace velmo::text {
-constexpr StringId WidthRangeMetric{4388};
-constexpr StringId LengthRangeMetric{4389};
+constexpr StringId SizeRangeMetric{4388};
+constexpr StringId SizeRangeInches{4389};
 constexpr StringId NewPaperName{4390};
 constexpr StringId PaperNameHeading{4391};
 constexpr StringId PaperSizeHeading{4392};
@@ -47,8 +47,6 @@ constexpr StringId PaperMeasureMetric{4771};
 constexpr StringId PaperMeasureInches{4772};
 constexpr StringId PaperExtentMetric{4782};
 constexpr StringId PaperExtentInches{4783};
-constexpr StringId WidthRangeInches{4788};
-constexpr StringId LengthRangeInches{4789};
 constexpr StringId GovernmentLetterName{4837};
 constexpr StringId GovernmentLegalName{4838};
 constexpr StringId OficioName{4839};
@@ -64,3 +62,8 @@ constexpr StringId F4aName{4848};
 constexpr StringId IndianLegalName{4849};
 constexpr StringId FoolscapName{4836};
 }  // namespace velmo::text
+
+namespace velmo::icon {
+/// The mark of the papers of the list, beside each paper of the device and the user-defined size.
+constexpr IconId PaperListIcon{6412};
+}  // namespace velmo::icon

@@ -55,8 +55,17 @@ TEST_CASE("A saved paper is a page size, also to the capability query, and delet
         TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
         Enter(dialog, L"Card", L"150", L"200");
         Enter(dialog, L"  Stamp ", L"100.05", L"150");
-        CHECK(ListView_GetNextItem(dialog.control(control::PaperList).handle(), -1, LVNI_SELECTED) ==
-              RowOf(dialog, L"Stamp"));
+        const HWND list = dialog.control(control::PaperList).handle();
+        CHECK(ListView_GetNextItem(list, -1, LVNI_SELECTED) == RowOf(dialog, L"Stamp"));
+        // The papers of the device bear the list's mark; those of the user do not.
+        CHECK(ImageList_GetImageCount(ListView_GetImageList(list, LVSIL_SMALL)) == 1);
+        const auto image = [&](int row) {
+            LVITEMW item{.mask = LVIF_IMAGE, .iItem = row};
+            ListView_GetItem(list, &item);
+            return item.iImage;
+        };
+        CHECK(image(RowOf(dialog, L"A4")) == 0);
+        CHECK(image(RowOf(dialog, L"Card")) == I_IMAGENONE);
         REQUIRE(dialog.Confirm());
         CHECK(dialog.result().result == IDOK);
     }

@@ -128,7 +128,7 @@ void UserDefinedPaperExProc::InitPaperList() const {
     UniqueImageList icons(ImageList_Create(side, side, ILC_COLOR32 | ILC_MASK, 1, 0));
     if (icons) {
         ImageList_ReplaceIcon(icons.get(), -1,
-                              context().resources().LoadResourceImage(icon::PageSize, {side, side}).get());
+                              context().resources().LoadResourceImage(icon::PaperListIcon, {side, side}).get());
         list.SetIcons(std::move(icons));
     }
     list.AddNameValueColumns(context().text(text::PaperNameHeading), context().text(text::PaperSizeHeading));
@@ -203,7 +203,12 @@ int32_t UserDefinedPaperExProc::ToShown(int32_t length) const {
 }
 
 std::wstring UserDefinedPaperExProc::FormatLength(int32_t length) const {
-    return FormatLocaleDecimal(context(), ToShown(length), inInches() ? 2 : 1);
+    return FormatShown(ToShown(length));
+}
+
+std::wstring UserDefinedPaperExProc::FormatShown(int32_t shown) const {
+    return FormatLocaleMeasure(context(), inInches() ? text::PaperMeasureInches : text::PaperMeasureMetric, shown,
+                               inInches() ? 2 : 1);
 }
 
 /// Only digits, with an optional plus sign before them and one separator after the first digit.
@@ -218,10 +223,9 @@ void UserDefinedPaperExProc::ShowRanges() const {
     const auto rangeText = [&](StringId pattern, int32_t minimum, int32_t maximum) {
         return FillPlaceholders(context().text(pattern), {FormatLength(minimum), FormatLength(maximum)});
     };
-    const StringId widthPattern = inInches() ? text::WidthRangeInches : text::WidthRangeMetric;
-    const StringId lengthPattern = inInches() ? text::LengthRangeInches : text::LengthRangeMetric;
-    const std::wstring widths = rangeText(widthPattern, range.minWidth, range.maxWidth);
-    const std::wstring lengths = rangeText(lengthPattern, range.minLength, range.maxLength);
+    const StringId pattern = inInches() ? text::SizeRangeInches : text::SizeRangeMetric;
+    const std::wstring widths = rangeText(pattern, range.minWidth, range.maxWidth);
+    const std::wstring lengths = rangeText(pattern, range.minLength, range.maxLength);
 
     const bool custom = mode_ == Mode::Custom;
     const auto show = [&](ControlId metric, ControlId inches, const std::wstring& text, bool enabled) {
@@ -271,7 +275,7 @@ void UserDefinedPaperExProc::Step(ControlId edit, ControlId spin, int32_t minimu
     const auto typed = ParseSizeText(GetText(edit));
     const int64_t from = typed ? *typed : static_cast<int32_t>(Send(spin, UDM_GETPOS32));
     const auto shown = static_cast<int32_t>(std::clamp<int64_t>(from + delta, ToShown(minimum), ToShown(maximum)));
-    SetText(edit, FormatLocaleDecimal(context(), shown, inInches() ? 2 : 1));
+    SetText(edit, FormatShown(shown));
     Send(spin, UDM_SETPOS32, 0, shown);
 }
 

@@ -60,6 +60,7 @@ private:
     bool inInches() const { return unit_ == Unit::Inch; }
     int32_t ToShown(int32_t length) const;
     std::wstring FormatLength(int32_t length) const;
+    std::wstring FormatShown(int32_t shown) const;
     std::optional<int32_t> ParseSizeText(std::wstring_view text) const;
     UserPaperRange limits() const { return device().userPaper; }
     void ShowRanges() const;
