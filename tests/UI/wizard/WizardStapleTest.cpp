@@ -6,6 +6,7 @@
 #include "settings/items/finishing/StapleItems.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -20,8 +21,12 @@ TEST_CASE("the wizard's staple step keeps its position on OK and puts back the o
 
     {
         TestDialog dialog(test.context(), DialogId::WizardStaple);
-        // The step opens on the wizard's own position, not the one of the settings.
+        // The step opens on the wizard's own position, not the one of the settings, beside the page that it staples.
         CHECK(dialog.control(control::StapleLowerRight).checked());
+        const HWND preview = dialog.control(control::StaplePreview).handle();
+        RECT area{};
+        GetClientRect(preview, &area);
+        CHECK(ClientPicture(preview).HasOtherColourIn(area, GetSysColor(COLOR_BTNFACE)));
         REQUIRE(dialog.control(control::StapleUpperRight).enabled());
         dialog.control(control::StapleUpperRight).Click();
         dialog.control(control::StapleLowerLeft).Click();
