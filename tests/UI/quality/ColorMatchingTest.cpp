@@ -142,6 +142,13 @@ TEST_CASE("in a customization's set-up the page offers only the stored source pr
         if (trueCms) CHECK(page.control(profile).items() == std::vector<std::wstring>{L"sRGB"});
         REQUIRE(page.Cancel());
     }
+    // A stored profile that the set-up does not know of leaves nothing to choose.
+    const auto context = MakeTestContext(Printer(block.get()));
+    context->device().enabled.Clear(FlagId::ExternalController);
+    context->device().enabled.Set(FlagId::TrueCms);
+    SetFieldText(context->settings().color.objects[ColorSettings::kText].profileFile, "\\VLZ006.ICC");
+    TestDialog page(*context, DialogId::ColorMatching);
+    CHECK(page.control(control::TrueCmsProfile).items().empty());
 }
 
 TEST_CASE("each kind of device offers its own renderings") {
