@@ -1,9 +1,12 @@
 #include <doctest/doctest.h>
 
 #include <array>
+#include <functional>
+#include <span>
 
 #include "base/Bytes.h"
 #include "ids/JobOperations.h"
+#include "ids/SettingPages.h"
 #include "support/TestContext.h"
 #include "support/TestDialog.h"
 #include "support/TestPrinter.h"
@@ -12,13 +15,28 @@
 namespace velmo {
 namespace {
 
-/// For a printer whose customization names `functions` in its list `list`, with `saved` chosen after editing.
+/// For a printer whose customization names `functions` (ending in 0) in its list `list`, with `saved` chosen after
+/// editing.
 std::unique_ptr<DriverContext> CustomizedContext(const TestPrinter& printer, const wchar_t* list,
-                                                 std::array<uint16_t, 3> functions, JobOperation saved) {
-    printer.SetPrinterDataBinary(list, BytesOf(functions));
+                                                 std::span<const uint16_t> functions, JobOperation saved) {
+    printer.SetPrinterDataBinary(list, std::as_bytes(functions));
     auto context = MakeTestContext(printer);
     context->userData().settings().pdl.job.savedOperation = saved;
     return context;
+}
+
+/// The pixels that `draw` paints into a bitmap of the size of `area`.
+std::vector<COLORREF> Painted(RECT area, const std::function<void(HDC)>& draw) {
+    const WindowDc screen;
+    const UniqueDc dc(CreateCompatibleDC(screen.get()));
+    const UniqueBitmap bitmap(CreateCompatibleBitmap(screen.get(), area.right, area.bottom));
+    const ScopedSelection selection(dc.get(), bitmap.get());
+    draw(dc.get());
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < area.bottom; ++y) {
+        for (int x = 0; x < area.right; ++x) pixels.push_back(GetPixel(dc.get(), x, y));
+    }
+    return pixels;
 }
 
 }  // namespace
@@ -89,7 +107,8 @@ TEST_CASE("the details button after editing opens the dialog of storing, secured
 TEST_CASE("a customization that hides secured print takes it out of the operations after editing") {
     const TestPrinter printer(DeviceModel::Colour);
     // Secured print is function 133, timed print, the last of the list, 141.
-    const auto context = CustomizedContext(printer, L"CustomVOVHideControllist", {133, 141, 0}, JobOperation::Secured);
+    const auto context = CustomizedContext(printer, L"CustomVOVHideControllist", std::array<uint16_t, 3>{133, 141, 0},
+                                           JobOperation::Secured);
     TestDialog dialog(*context, DialogId::DyrkJobOperation);
     const Window list = dialog.control(control::DyrkJobOperation);
     const auto offered = list.items();
@@ -102,7 +121,8 @@ TEST_CASE("a customization that hides secured print takes it out of the operatio
 TEST_CASE("the operations after editing that a customization greys cannot be chosen, plain printing among them") {
     const TestPrinter printer(DeviceModel::Colour);
     // Holding is function 10, plain printing 1024.
-    const auto context = CustomizedContext(printer, L"CustomVOVDisableControllist", {10, 1024, 0}, JobOperation::Store);
+    const auto context = CustomizedContext(printer, L"CustomVOVDisableControllist",
+                                           std::array<uint16_t, 3>{10, 1024, 0}, JobOperation::Store);
     TestDialog dialog(*context, DialogId::DyrkJobOperation);
     const Window list = dialog.control(control::DyrkJobOperation);
     for (const std::wstring_view greyed : {L"Hold", L"Print"}) {
@@ -111,6 +131,77 @@ TEST_CASE("the operations after editing that a customization greys cannot be cho
     }
     list.Select(L"Secured print");
     CHECK(list.text() == L"Secured print");
+}
+
+TEST_CASE(
+    "Page Setup skips an output method that a customization greys in the direction the user went, and draws it grey") {
+    const TestPrinter printer(DeviceModel::Colour);
+    // Storing is function 9.
+    const auto context =
+        CustomizedContext(printer, L"CustomVOVDisableControllist", std::array<uint16_t, 2>{9, 0}, JobOperation::Print);
+    context->settings().job.operation = JobOperation::Print;
+    TestDialog page(*context, DialogId::PageSetup);
+    const Window list = page.control(control::JobOperation);
+    const std::vector<std::wstring> methods = list.items();
+    REQUIRE(methods.size() >= 3);
+    REQUIRE(list.selection() == 0);
+    const auto store = std::ranges::find(methods, L"Store in mailbox");
+    REQUIRE(store != methods.end());
+    REQUIRE(store + 1 != methods.end());
+    // From the first method down onto storing: the choice goes on to the method after it, not back.
+    list.Select(L"Store in mailbox");
+    CHECK(list.text() == *(store + 1));
+    CHECK(context->settings().job.operation != JobOperation::Store);
+
+    // The greyed method is drawn in the grey of text that cannot be chosen, the others are not.
+    const auto drawn = [&](const std::wstring& method) {
+        RECT area{0, 0, 160, 18};
+        return Painted(area, [&](HDC target) {
+            DRAWITEMSTRUCT item{.CtlType = ODT_COMBOBOX,
+                                .CtlID = std::to_underlying(control::JobOperation),
+                                .itemID = static_cast<UINT>(std::ranges::find(methods, method) - methods.begin()),
+                                .itemAction = ODA_DRAWENTIRE,
+                                .hwndItem = list.handle(),
+                                .hDC = target,
+                                .rcItem = area};
+            page.page().Send(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+        });
+    };
+    const auto grey = [](const std::vector<COLORREF>& pixels) {
+        return std::ranges::count(pixels, GetSysColor(COLOR_GRAYTEXT));
+    };
+    CHECK(grey(drawn(L"Store in mailbox")) > 0);
+    CHECK(grey(drawn(methods.front())) == 0);
+}
+
+TEST_CASE("Page Setup's details button stays off for editing and previewing when no method could follow it") {
+    const TestPrinter printer(DeviceModel::Colour);
+    // Every method that could follow editing withheld: printing, storing, promoting, interrupting, secured print,
+    // holding, timed print.
+    const auto context =
+        CustomizedContext(printer, L"CustomVOVDisableControllist",
+                          std::array<uint16_t, 8>{1024, 9, 131, 132, 133, 10, 141, 0}, JobOperation::Print);
+    context->settings().job.operation = JobOperation::Folverin;
+    TestDialog page(*context, DialogId::PageSetup);
+    CHECK_FALSE(page.control(control::JobOperationDetails).enabled());
+
+    const TestPrinter plain(DeviceModel::Colour);
+    const auto usual = MakeTestContext(plain);
+    usual->settings().job.operation = JobOperation::Folverin;
+    TestDialog other(*usual, DialogId::PageSetup);
+    CHECK(other.control(control::JobOperationDetails).enabled());
+}
+
+TEST_CASE("Page Setup chooses the first output method left when a customization hides the one the settings hold") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const auto context =
+        CustomizedContext(printer, L"CustomVOVHideControllist", std::array<uint16_t, 2>{10, 0}, JobOperation::Print);
+    context->settings().job.operation = JobOperation::Hold;
+    TestDialog page(*context, DialogId::PageSetup);
+    const Window list = page.control(control::JobOperation);
+    const auto offered = list.items();
+    CHECK(std::ranges::find(offered, L"Hold") == offered.end());
+    CHECK(list.selection() == 0);
 }
 
 }  // namespace velmo
