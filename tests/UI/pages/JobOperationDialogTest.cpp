@@ -19,7 +19,7 @@ namespace {
 /// editing.
 std::unique_ptr<DriverContext> CustomizedContext(const TestPrinter& printer, const wchar_t* list,
                                                  std::span<const uint16_t> functions, JobOperation saved) {
-    printer.SetPrinterDataBinary(list, std::as_bytes(functions));
+    REQUIRE(printer.SetPrinterDataBinary(list, std::as_bytes(functions)));
     auto context = MakeTestContext(printer);
     context->userData().settings().pdl.job.savedOperation = saved;
     return context;
@@ -136,22 +136,20 @@ TEST_CASE("the operations after editing that a customization greys cannot be cho
 TEST_CASE(
     "Page Setup skips an output method that a customization greys in the direction the user went, and draws it grey") {
     const TestPrinter printer(DeviceModel::Colour);
-    // Storing is function 9.
+    // Holding is function 10, the second method of the list.
     const auto context =
-        CustomizedContext(printer, L"CustomVOVDisableControllist", std::array<uint16_t, 2>{9, 0}, JobOperation::Print);
+        CustomizedContext(printer, L"CustomVOVDisableControllist", std::array<uint16_t, 2>{10, 0}, JobOperation::Print);
     context->settings().job.operation = JobOperation::Print;
     TestDialog page(*context, DialogId::PageSetup);
     const Window list = page.control(control::JobOperation);
     const std::vector<std::wstring> methods = list.items();
     REQUIRE(methods.size() >= 3);
     REQUIRE(list.selection() == 0);
-    const auto store = std::ranges::find(methods, L"Store in mailbox");
-    REQUIRE(store != methods.end());
-    REQUIRE(store + 1 != methods.end());
-    // From the first method down onto storing: the choice goes on to the method after it, not back.
-    list.Select(L"Store in mailbox");
-    CHECK(list.text() == *(store + 1));
-    CHECK(context->settings().job.operation != JobOperation::Store);
+    REQUIRE(methods[1] == L"Hold");
+    // From the first method down onto holding: the choice goes on to the method after it, not back.
+    list.Select(L"Hold");
+    CHECK(list.text() == methods[2]);
+    CHECK(context->settings().job.operation != JobOperation::Hold);
 
     // The greyed method is drawn in the grey of text that cannot be chosen, the others are not.
     const auto drawn = [&](const std::wstring& method) {
@@ -170,7 +168,7 @@ TEST_CASE(
     const auto grey = [](const std::vector<COLORREF>& pixels) {
         return std::ranges::count(pixels, GetSysColor(COLOR_GRAYTEXT));
     };
-    CHECK(grey(drawn(L"Store in mailbox")) > 0);
+    CHECK(grey(drawn(L"Hold")) > 0);
     CHECK(grey(drawn(methods.front())) == 0);
 }
 
