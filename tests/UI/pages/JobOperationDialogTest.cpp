@@ -192,13 +192,16 @@ TEST_CASE("Page Setup's details button stays off for editing and previewing when
 
 TEST_CASE("Page Setup chooses the first output method left when a customization hides the one the settings hold") {
     const TestPrinter printer(DeviceModel::Colour);
-    const auto context =
-        CustomizedContext(printer, L"CustomVOVHideControllist", std::array<uint16_t, 2>{10, 0}, JobOperation::Print);
+    const auto context = CustomizedContext(printer, L"CustomVOVHideControllist", std::array<uint16_t, 3>{10, 1024, 0},
+                                           JobOperation::Print);
     context->settings().job.operation = JobOperation::Hold;
     TestDialog page(*context, DialogId::PageSetup);
     const Window list = page.control(control::JobOperation);
     const auto offered = list.items();
+    // Holding, and plain printing, the first of the list.
     CHECK(std::ranges::find(offered, L"Hold") == offered.end());
+    CHECK(std::ranges::find(offered, L"Print") == offered.end());
+    CHECK(std::ranges::find(offered, L"Secured print") != offered.end());
     CHECK(list.selection() == 0);
 }
 
