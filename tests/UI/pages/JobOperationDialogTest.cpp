@@ -169,7 +169,9 @@ TEST_CASE(
         return std::ranges::count(pixels, GetSysColor(COLOR_GRAYTEXT));
     };
     CHECK(grey(drawn(L"Hold")) > 0);
-    CHECK(grey(drawn(methods.front())) == 0);
+    const std::vector<COLORREF> first = drawn(methods.front());
+    CHECK(grey(first) == 0);
+    CHECK(first != Painted({0, 0, 160, 18}, [](HDC) {}));
 }
 
 TEST_CASE("Page Setup's details button stays off for editing and previewing when no method could follow it") {
