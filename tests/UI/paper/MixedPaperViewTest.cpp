@@ -86,6 +86,12 @@ TEST_CASE("letter beside legal is loaded short edge first in either orientation,
         {PaperCode::B5, MixedPaperKind::B4WithB5, true, bitmap::MixedLargerUpright, bitmap::MixedSmallerTurned},
         {PaperCode::Size11x17, MixedPaperKind::LetterWith11x17, true, bitmap::MixedLargerTurned,
          bitmap::MixedSmallerUpright},
+        {PaperCode::Tabloid, MixedPaperKind::LetterWith11x17, false, bitmap::MixedLargerUpright,
+         bitmap::MixedSmallerTurned},
+        {PaperCode::A3, MixedPaperKind::A3WithA4, true, bitmap::MixedLargerTurned, bitmap::MixedSmallerUpright},
+        {PaperCode::B4, MixedPaperKind::B4WithB5, false, bitmap::MixedLargerUpright, bitmap::MixedSmallerTurned},
+        {PaperCode::A5, MixedPaperKind::A4WithA5, true, bitmap::MixedLargerUpright, bitmap::MixedSmallerTurned},
+        {PaperCode::A4, MixedPaperKind::A3WithA4, false, bitmap::MixedLargerTurned, bitmap::MixedSmallerUpright},
     };
     for (const auto& row : kPictures) {
         CAPTURE(std::to_underlying(row.size));
