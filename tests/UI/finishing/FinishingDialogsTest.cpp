@@ -808,7 +808,7 @@ TEST_CASE("the fold width dialog names the folded paper and pictures the fold as
     } kCases[] = {{2, DMORIENT_PORTRAIT, icon::SaddleCFoldPortrait3},
                   {2, DMORIENT_LANDSCAPE, icon::SaddleCFoldLandscape3},
                   // A pattern that another program wrote beyond the four shows the first, upright.
-                  {7, DMORIENT_LANDSCAPE, icon::SaddleCFoldPortrait1}};
+                  {4, DMORIENT_LANDSCAPE, icon::SaddleCFoldPortrait1}};
     for (const auto& [pattern, orientation, picture] : kCases) {
         CAPTURE(pattern);
         CAPTURE(orientation);
