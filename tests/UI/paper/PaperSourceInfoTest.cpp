@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "context/PDLUserData.h"
 #include "device/ScriptedDevice.h"
+#include "devinfo/PCConfiguration.h"
 #include "ids/MediaLibrary.h"
 #include "ids/SettingPages.h"
 #include "support/TestContext.h"
@@ -219,6 +220,8 @@ TEST_CASE("Refresh shows the sources as the device reports them now") {
         CHECK(dialog.Dismiss(IDYES) == MessageId::ConfirmGetDeviceStatus);
         CHECK(dialog.Dismiss() == MessageId::DeviceStatusReceived);
         CHECK(ListCell(list, drawer, 1) == L"A4");
+        // Only a device with a library of its own is asked for its media.
+        CHECK(test.context().userData().configuration()->TakeMediaListChange() == library);
         // The list is made anew on the envelope's source.
         CHECK(list.selection() == drawer);
         CHECK(dialog.control(control::Ok).enabled());
