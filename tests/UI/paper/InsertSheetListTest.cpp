@@ -22,6 +22,7 @@ TEST_CASE("a page text lists numbers and ranges of at most a hundred pages") {
         {L"007", false, std::vector<PageRange>{{7, 7}}},
         {L" 3 - 4 ", false, std::vector<PageRange>{{3, 4}}},
         {L"2-101", false, std::vector<PageRange>{{2, 101}}},
+        {L"9999, 5-5", false, std::vector<PageRange>{{9999, 9999}, {5, 5}}},
         {L"1", true, std::vector<PageRange>{{1, 1}}},
         {L"1", false, std::nullopt},
         {L"", true, std::nullopt},
@@ -142,6 +143,31 @@ TEST_CASE("where each source keeps its tab paper, tab sheets of one page are one
         CHECK_FALSE(
             fixture.list().Add(std::vector<PageRange>{{3, 3}, {3, 3}}, InsertKind::Tab, PaperSource::Drawer1, side));
         CHECK(fixture.pages() == pages);
+    }
+}
+
+TEST_CASE("behind an external controller, tab sheets of one page printed on any side are one sheet") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().mediaOptions.Set(MediaOption::TabPaperPerSource);
+    test.device().enabled.Set(FlagId::ExternalController);
+    REQUIRE(test.device().has(FeatureId::ExternalController));
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    const struct {
+        PrintSide side;
+        bool severalSheets;  // the controller takes several sheets for one page
+        std::vector<uint16_t> pages;
+    } cases[] = {{PrintSide::Back, false, {3}}, {PrintSide::None, false, {3, 3}}, {PrintSide::Back, true, {3, 3}}};
+    for (const auto& c : cases) {
+        CAPTURE(c.side);
+        CAPTURE(c.severalSheets);
+        test.device().enabled.Assign(FlagId::MultiInsertSheet, c.severalSheets);
+        paper.insertSheets = {};
+        paper.insertSheetCount = 0;
+        InsertSheetList list(paper, test.device());
+        CHECK_FALSE(list.Add(std::vector<PageRange>{{3, 3}, {3, 3}}, InsertKind::Tab, PaperSource::Drawer1, c.side));
+        std::vector<uint16_t> pages;
+        for (const InsertSheetEntry& entry : list.entries()) pages.push_back(entry.page);
+        CHECK(pages == c.pages);
     }
 }
 
@@ -743,6 +769,9 @@ TEST_CASE("where each source keeps a tab paper, the one chosen in the media libr
     test.device().enabled.Set(FlagId::SelectPaperType);
     fixture.paper().insertSheets[0] = {.page = 4, .kind = InsertKind::Tab};
     fixture.KeepTabPaperInTwoDrawers();
+    // A second row of the first drawer, which only the first row speaks for.
+    fixture.paper().tabSources[2] = PaperSource::Drawer1;
+    fixture.paper().tabSourceMedia[2] = MediaId{44};
     test.Rebuild();
     REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
     TestDialog dialog(test.context(), DialogId::InsertingSheet);
@@ -768,6 +797,25 @@ TEST_CASE("where each source keeps a tab paper, the one chosen in the media libr
     REQUIRE(dialog.Confirm());
     CHECK(fixture.paper().tabSourceMedia[0] == MediaId::Tab);
     CHECK(fixture.paper().tabSourceMedia[1] == MediaId{45});
+    CHECK(fixture.paper().tabSourceMedia[2] == MediaId{44});
+}
+
+TEST_CASE("where each source keeps a tab paper, one chosen for a source without a row of its own is kept for none") {
+    InsertingFixture fixture(true, InsertFlag::Tabs, 1);
+    TestSettings& test = fixture.test;
+    test.device().enabled.Set(FlagId::SelectPaperType);
+    fixture.paper().insertSheets[0] = {.page = 4, .kind = InsertKind::Tab};
+    fixture.KeepTabPaperInTwoDrawers();
+    // The second drawer has no row of the table.
+    fixture.paper().tabSources[1] = PaperSource::None;
+    test.Rebuild();
+    const auto before = fixture.paper().tabSourceMedia;
+    TestDialog dialog(test.context(), DialogId::InsertingSheet);
+    dialog.control(control::InsertSource).Select(L"Drawer 2");
+    ChooseInMediaLibrary(dialog, control::TabPaperLibraryButton, L"Tab 1 (151-180 g/m²)");
+    REQUIRE(dialog.Confirm());
+    CHECK(fixture.paper().tabSourceMedia == before);
+    CHECK(fixture.paper().tabMedia == MediaChoice{BrandId::BuiltIn, MediaId{1}});
 }
 
 TEST_CASE("where each source keeps a tab paper, choosing another source shows its tab paper") {
