@@ -185,6 +185,25 @@ TEST_CASE("the threshold takes whole numbers from 0 to 3000") {
     }
 }
 
+TEST_CASE("the trapping dialog shows the trapping of the settings, and OK keeps the top width chosen") {
+    TestSettings test(DeviceModel::Colour);
+    test.Select(SettingId::Trapping, "ON");
+    const std::string before = test.value(SettingId::TrappingWidthUpper);
+    {
+        TestDialog dialog(test.context(), DialogId::Trapping);
+        const Window width = dialog.control(control::TrappingUpper);
+        REQUIRE(width.items().size() > 1);
+        REQUIRE(width.selection() >= 0);
+        width.Select(width.selection() == 0 ? 1 : 0);
+        REQUIRE(dialog.Confirm());
+    }
+    CHECK(test.value(SettingId::TrappingWidthUpper) != before);
+    // Opened again, it shows what was kept.
+    TestDialog again(test.context(), DialogId::Trapping);
+    CHECK(again.control(control::TrappingUpper).selection() >= 0);
+    REQUIRE(again.Cancel());
+}
+
 TEST_CASE("a caller's list that withholds the Clarvex colour details greys them all but the closing buttons") {
     // The dialog has no layout of its own, so it is shown here in that of the Clarvex settings.
     struct Case {
