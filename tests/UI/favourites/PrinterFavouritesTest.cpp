@@ -77,6 +77,8 @@ TEST_CASE("New on the printer's favourites page names a favourite in its sheet, 
         page.control(control::NewFavourite).Click();
         const Window sheet = page.driver().top();
         sheet.currentPage().control(control::FavouriteName).Type(L"Posters");
+        sheet.currentPage().control(control::FavouriteComment).Type(std::wstring(300, L'x'));
+        CHECK(sheet.currentPage().control(control::FavouriteComment).text().size() == 255);
         sheet.currentPage().control(control::FavouriteComment).Type(L"A3, on card");
         sheet.currentPage().control(control::FavouriteIcon).Select(L"Photo");
         sheet.Answer(IDOK);
