@@ -91,6 +91,11 @@ TEST_CASE_FIXTURE(TwoPrinters, "the save dialog offers the type's name as the fi
                  {L"say \"hi\"", L""},       {L"x|y", L""},  {L"a;b", L""}};
     ScriptedFileDialogs::path.clear();  // cancelled: the dialog stays open, and says nothing
     TestDialog dialog(*source, DialogId::TypeExport);
+    // As long as a type's name and description may be, and no longer.
+    dialog.control(control::TypeName).Type(std::wstring(40, L'n'));
+    CHECK(dialog.control(control::TypeName).text() == std::wstring(31, L'n'));
+    dialog.control(control::TypeComment).Type(std::wstring(300, L'd'));
+    CHECK(dialog.control(control::TypeComment).text() == std::wstring(255, L'd'));
     for (const auto& [name, offered] : cases) {
         CAPTURE(std::wstring(name));
         dialog.control(control::TypeName).Type(name);
