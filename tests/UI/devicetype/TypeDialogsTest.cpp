@@ -148,11 +148,14 @@ TEST_CASE_FIXTURE(TwoPrinters,
     const int above = 45 - GetSystemMetrics(SM_CYHSCROLL);
     const int side = std::min(above, 35);
     for (const RECT& item : items) {
-        const auto drawn = std::ranges::find_if(ScriptedIconDrawing::drawn, [&](const ScriptedIconDrawing::Drawn& d) {
+        const auto inItem = [&](const ScriptedIconDrawing::Drawn& d) {
             return d.place.left >= item.left && d.place.left < item.right && d.place.top >= item.top &&
                    d.place.top < item.bottom;
-        });
+        };
+        const auto drawn = std::ranges::find_if(ScriptedIconDrawing::drawn, inItem);
         REQUIRE(drawn != ScriptedIconDrawing::drawn.end());
+        // Its own picture only.
+        CHECK(std::ranges::count_if(ScriptedIconDrawing::drawn, inItem) == 1);
         const RECT expected{item.left + (35 - side) / 2, item.top + (above - side) / 2, 0, 0};
         CHECK(drawn->place.left == expected.left);
         CHECK(drawn->place.top == expected.top);
