@@ -86,9 +86,14 @@ TEST_CASE("the rendering depth is told by the driver's language, and a depth of 
         bool oneBit;
         uint32_t told;
     } reads[] = {
-        {PdlCode::Pcl6, 24, GraphicsMode::Raster, true, 3}, {PdlCode::Pcl6, 1, GraphicsMode::Auto, true, 2},
-        {PdlCode::Pcl5e, 1, GraphicsMode::Raster, true, 1}, {PdlCode::Pcl5e, 1, GraphicsMode::Raster, false, 2},
-        {PdlCode::Pcl5e, 1, GraphicsMode::Auto, false, 1},  {PdlCode::Pcl5e, 1, GraphicsMode::Vector, false, 2},
+        {PdlCode::Pcl6, 24, GraphicsMode::Raster, true, 3},
+        {PdlCode::Pcl6, 1, GraphicsMode::Auto, true, 2},
+        {PdlCode::Pcl5e, 1, GraphicsMode::Raster, true, 1},
+        {PdlCode::Pcl5e, 1, GraphicsMode::Raster, false, 2},
+        {PdlCode::Pcl5e, 1, GraphicsMode::Auto, false, 1},
+        {PdlCode::Pcl5e, 1, GraphicsMode::Vector, false, 2},
+        // A language that has no one-bit depth of its own tells one bit from colour, rather than nothing.
+        {PdlCode::Pcl5c, 1, GraphicsMode::Auto, true, 2},
     };
     for (const auto& row : reads) {
         CAPTURE(row.told);
@@ -1126,6 +1131,70 @@ TEST_CASE("the mailboxes that the device named are listed by number, and the job
     test.settings().pdl.storage.mailboxes = {};
     CHECK(test.Get<MailboxNameValue>(Fn::MailboxNames)->number == 255);
     CHECK(FieldText(test.Get<MailboxNameValue>(Fn::MailboxNames)->name).empty());
+}
+
+TEST_CASE("a stored job's mailbox refuses one past the highest or while forms keep it, and goes back to the first") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    WorkingSettingsRecord& settings = test.settings();
+    // The driver data are shared by the printer's contexts.
+    uint32_t& highest = test.context().core().editableDriverData()->features.highestMailbox;
+    const ScopeExit restore{[&highest, original = highest] { highest = original; }};
+    highest = 20;
+    CHECK(test.Get(Fn::HighestMailbox) == 20U);
+    CHECK(test.Reset(Fn::JobMailbox) == Disabled);
+
+    settings.job.operation = JobOperation::Folverin;
+    settings.pdl.job.savedOperation = JobOperation::Store;
+    CHECK(test.Set<JobMailboxValue>(Fn::JobMailbox, {0, L"Report", 21}) == Unsupported);
+    CHECK(test.Set<JobMailboxValue>(Fn::JobMailbox, {1, L"Report", 20}) == Ok);
+    CHECK(test.Get<JobMailboxValue>(Fn::JobMailbox)->number == 20);
+    settings.job.flags.Set(JobFlag::MailboxRegistersForm);
+    CHECK(test.Set<JobMailboxValue>(Fn::JobMailbox, {0, L"Other", 3}) == Disabled);
+    CHECK(test.Get<JobMailboxValue>(Fn::JobMailbox)->number == 20);
+
+    // The default needs no buffer, and frees the mailbox for a job again.
+    settings.pdl.storage.mailboxCount = 0;
+    CHECK(test.Reset(Fn::JobMailbox) == Ok);
+    CHECK_FALSE(settings.job.flags.has(JobFlag::MailboxRegistersForm));
+    CHECK_FALSE(settings.job.flags.has(JobFlag::MailboxUsesDocumentName));
+    CHECK(FieldText(settings.mailbox.documentName).empty());
+    CHECK(settings.pdl.storage.mailboxes == MailboxSet{0x01});
+    CHECK(settings.pdl.storage.mailboxCount == 1);
+    CHECK(test.Set<JobMailboxValue>(Fn::JobMailbox, {0, L"Other", 3}) == Ok);
+}
+
+TEST_CASE("the long form of a secured job's user takes a name of as many bytes as the device does, the short form 32") {
+    using ShortUser = SecuredPrintUserValue<>;
+    using LongUser = SecuredPrintUserValue<256>;
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    test.settings().job.operation = JobOperation::Secured;
+    CHECK(test.Get(Fn::SecuredPrintUserLong, SdkMode::ValueType) == 548U);
+    LongUser unread{};
+    CHECK(test.Run(SdkMode::GetValue, Fn::SecuredPrintUserLong, SdkBuffer::Of(unread)) == Unsupported);
+
+    const std::wstring name(100, L'n');
+    LongUser value{.nameGiven = 1, .nameSource = 1};
+    CopyText(value.userName, name);
+    CopyText(value.pin, L"42");
+    ShortUser shortValue{.nameGiven = 1, .nameSource = 1};
+    CopyText(shortValue.userName, std::wstring(32, L'n'));
+    CopyText(shortValue.pin, L"42");
+    for (const NameByteLimit limit : {NameByteLimit::Max32, NameByteLimit::Max128}) {
+        CAPTURE(std::to_underlying(limit));
+        test.device().details.userNameMaxBytes = limit;
+        CHECK(test.Set<LongUser>(Fn::SecuredPrintUserLong, value) == (limit == NameByteLimit::Max128 ? Ok : Failed));
+        CHECK(test.Set<ShortUser>(Fn::SecuredPrintUser, shortValue) == Ok);
+    }
+    test.device().details.userNameMaxBytes = NameByteLimit::Max128;
+    REQUIRE(test.Set<LongUser>(Fn::SecuredPrintUserLong, value) == Ok);
+    CHECK(FieldText(test.settings().pdl.securedPrint.userName) == name);
+    CHECK(FieldText(test.settings().pdl.securedPrint.pin) == L"42");
+    // No device takes more than 128 characters.
+    CopyText(value.userName, std::wstring(129, L'n'));
+    CHECK(test.Set<LongUser>(Fn::SecuredPrintUserLong, value) == Failed);
+    CHECK(FieldText(test.settings().pdl.securedPrint.userName) == name);
 }
 
 TEST_CASE("storing a job in a device with a single box drops its covers, on the change to storing only") {
