@@ -9,9 +9,14 @@
 #include "UI/controls/ReportList.h"
 #include "UI/dialogs/device/DeviceProperties.h"
 #include "UI/pages/DeviceSettingsApply.h"
+#include "core/record/RecordCache.h"
+#include "device/media/DeviceMediaStore.h"
+#include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "device/source/FeedUnitRules.h"
 #include "devicetype/ConsistencyRules.h"
+#include "devicetype/DeviceTypeStore.h"
+#include "devicetype/P6DeviceTypeProfile.h"
 #include "devinfo/DeviceInfoCache.h"
 #include "ids/DeviceProperties.h"
 #include "ids/DeviceSettings.h"
@@ -22,6 +27,7 @@
 #include "settings/framework/Items.h"
 #include "settings/groups/PDLSvConflict.h"
 #include "support/TestContext.h"
+#include "support/TestDevice.h"
 #include "support/TestDialog.h"
 #include "support/TestPrinter.h"
 #include "support/TestSettings.h"
@@ -184,6 +190,87 @@ TEST_CASE("applying the device settings keeps the longest user-defined paper to 
     TestDialog page(*properties.context, DialogId::DeviceSettings);
     REQUIRE(page.Confirm());
     CHECK(properties.device().userPaper.maxLength == 4877);
+}
+
+TEST_CASE("applying the device settings saves the types imported for the printer and the user's media of it") {
+    const PrinterProperties properties;
+    P6DeviceTypeProfile* profile = properties.context->userData().deviceTypeProfile();
+    REQUIRE(profile != nullptr);
+    REQUIRE(profile->store().Add(ImportedType(L"Bought")));
+    EnablePaperType(properties.device(), MediaId::Plain, 0, 0);
+    const DeviceMediaStore media(properties.printer, PdlCode::Pcl6, properties.printer.name());
+    const RegistryKey cache = RegistryKey::Create(HKEY_CURRENT_USER, media.keyPath());
+    REQUIRE_FALSE(cache.ReadValue(L"MediaAvailArray"));
+    {
+        TestDialog page(*properties.context, DialogId::DeviceSettings);
+        REQUIRE(page.Confirm());
+    }
+    CHECK(cache.ReadBytes(L"MediaAvailArray") ==
+          Bytes(BytesOf(properties.device().enabledMedia).begin(), BytesOf(properties.device().enabledMedia).end()));
+    DeviceTypeStore stored(properties.printer);
+    stored.LoadTypeStore(DeviceTypeStore::Leftovers::Discard);
+    CHECK(stored.LoadImportedTypeRecord(L"Bought", ProductClass::Pcl6) != nullptr);
+}
+
+TEST_CASE("a customization's set-up marks the device options that it applies as customized") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const auto block = MakePseudoPrinterBlock(printer);
+    const auto customizing = MakeTestContext(Printer(block.get()), kDeviceSheetRequest);
+    REQUIRE(customizing->printer().isPseudo());
+    customizing->device().customized = 0;
+    DeviceSettingsApply apply(*customizing);
+    apply.BeforeStoring();
+    CHECK(customizing->device().customized == 1);
+
+    const auto own = MakeTestContext(printer, kDeviceSheetRequest);
+    own->device().customized = 0;
+    DeviceSettingsApply(*own).BeforeStoring();
+    CHECK(own->device().customized == 0);
+}
+
+TEST_CASE("for a family whose devices collate, applying gives the driver's defaults the device's way of sorting") {
+    struct Case {
+        FinishingDefault order;
+        ProductClass productClass;
+        bool staple;
+        bool collates;
+        bool groups;
+    };
+    const Case cases[] = {
+        // Leaving copies unsorted is not to be had on the KRV and ZEPL families, so the others collate.
+        {FinishingDefault::None, ProductClass::Zepl, false, false, false},
+        {FinishingDefault::None, ProductClass::TessaroPcl6, false, true, false},
+        {FinishingDefault::Group, ProductClass::Pcl6, false, false, true},
+        {FinishingDefault::Collate, ProductClass::Krv, false, true, false},
+        // Stapled copies keep the defaults' sorting as it was.
+        {FinishingDefault::Group, ProductClass::Pcl6, true, false, false},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(std::to_underlying(c.order));
+        CAPTURE(std::to_underlying(c.productClass));
+        CAPTURE(c.staple);
+        const PrinterProperties properties;
+        auto& data = const_cast<DriverDataRecord&>(properties.context->driverData());
+        data.features.collate = TriState::On;
+        data.productClass = c.productClass;
+        properties.device().details.finishingDefault = c.order;
+        Flags<FinishingFlag>& page = properties.context->settings().finishing.flags;
+        page.Set(FinishingFlag::Group);
+        page.Set(FinishingFlag::Collate);
+        page.Assign(FinishingFlag::Staple, c.staple);
+        WorkingSettingsRecord& defaults = *properties.context->core().records().defaults;
+        defaults.finishing.flags = {};
+        defaults.dm.dmFields &= ~static_cast<DWORD>(DM_COLLATE);
+        defaults.dm.dmCollate = DMCOLLATE_TRUE;
+
+        DeviceSettingsApply(*properties.context).AfterStoring();
+        CHECK((defaults.dm.dmFields & DM_COLLATE) != 0);
+        CHECK(defaults.dm.dmCollate == (c.collates ? DMCOLLATE_TRUE : DMCOLLATE_FALSE));
+        CHECK(defaults.finishing.flags.has(FinishingFlag::Collate) == c.collates);
+        CHECK(defaults.finishing.flags.has(FinishingFlag::Group) == c.groups);
+        CHECK(defaults.pdl.finishing.finisher.has(FinisherFlag::FollowsSortDefault));
+        CHECK(defaults.pdl.finishing.appliedSortDefault == std::to_underlying(c.order));
+    }
 }
 
 TEST_CASE("the rules allow only options that go together") {

@@ -99,8 +99,10 @@ void DeviceSettingsApply::AfterStoring() const {
     if (context_.driverData().features.collate == TriState::On) FollowSortDefault();
 
     const Printer& printer = context_.printer();
-    if (printer.isPseudo()) return;
-    if (P6DeviceTypeProfile* profile = context_.userData().deviceTypeProfile()) profile->store().SaveTypeStore();
+    // A customization's set-up keeps its one type in memory; the media it switched on are stored all the same.
+    if (P6DeviceTypeProfile* profile = context_.userData().deviceTypeProfile(); profile && !printer.isPseudo()) {
+        profile->store().SaveTypeStore();
+    }
     if (!context_.has(FeatureId::NoMediaLibrary)) {
         DeviceMediaStore(printer, context_.driverData().pdl.code, context_.printerName())
             .SaveMediaAvailability(context_.device(), CacheCounter::Leave);
