@@ -1,5 +1,7 @@
 #include <doctest/doctest.h>
 
+#include <tuple>
+
 #include "UI/pages/FinishingPictures.h"
 #include "support/TestSettings.h"
 
@@ -62,6 +64,15 @@ TEST_CASE("the finishing icon shows how the sheets are finished") {
     CHECK(pictures.icon() == 6759);
     pictures.record().pdl.finishing.output.Assign(OutputFlag::Offset, true);
     CHECK(pictures.icon() == 6954);
+    // Collated sheets that the finisher folds in the middle.
+    pictures.record().page.layout = PageLayout::Normal;
+    pictures.record().pdl.finishing.output = {};
+    pictures.record().finishing.flags = FinishingFlag::Collate;
+    pictures.record().pdl.finishing.finisher = FinisherFlag::CenterFold;
+    CHECK(pictures.icon() == 20523);
+    pictures.record().pdl.finishing.finisher = {};
+    pictures.record().page.layout = PageLayout::Booklet;
+    pictures.record().pdl.finishing.output.Assign(OutputFlag::Offset, true);
 
     // A booklet that the device lays out with several pages on a side turns with two, six or eight of them.
     pictures.test.device().enabled.Set(FlagId::DeviceBooklet);
@@ -96,6 +107,22 @@ TEST_CASE("the sheets picture shows the sides, and the trimming picture the edge
     CHECK((sides() == 6442 && mask() == 6443));
     pictures.record().layout.bindingEdge = BindingEdge::ShortTop;
     CHECK((sides() == 6444 && mask() == 6445));
+    // A booklet that is spooled is laid out by the driver; with spooling off, by the device.
+    pictures.record().page.layout = PageLayout::Booklet;
+    SpoolMode& spooling = pictures.test.context().deviceOptions().header().spoolMode;
+    for (const auto& [mode, stitched, image, sidesMask] : {std::tuple{SpoolMode::Automatic, false, 6447, 6448},
+                                                           {SpoolMode::Automatic, true, 6446, 6448},
+                                                           {SpoolMode::Disabled, false, 6450, 6451},
+                                                           {SpoolMode::Disabled, true, 6449, 6451}}) {
+        CAPTURE(std::to_underlying(mode));
+        CAPTURE(stitched);
+        spooling = mode;
+        pictures.record().layout.booklet.flags.Assign(BookletFlag::SaddleStitch, stitched);
+        CHECK(sides() == static_cast<uint32_t>(image));
+        CHECK(mask() == static_cast<uint32_t>(sidesMask));
+    }
+    spooling = SpoolMode::Automatic;
+    pictures.record().page.layout = PageLayout::Normal;
 
     const auto trimming = [&] { return std::to_underlying(GetTrimmingPicture(pictures.test.context())); };
     pictures.record().page.layout = PageLayout::Booklet;
