@@ -70,6 +70,13 @@ TEST_CASE("the finishing icon shows how the sheets are finished") {
     pictures.record().finishing.flags = FinishingFlag::Collate;
     pictures.record().pdl.finishing.finisher = FinisherFlag::CenterFold;
     CHECK(pictures.icon() == 20523);
+    // Sheets that the finisher folds in a C at the saddle, alone or grouped.
+    pictures.record().pdl.finishing.finisher = FinisherFlag::SaddleCFold;
+    pictures.record().finishing.flags = {};
+    CHECK(pictures.icon() == 20503);
+    pictures.record().finishing.flags = FinishingFlag::Group;
+    CHECK(pictures.icon() == 20502);
+    pictures.record().finishing.flags = {};
     pictures.record().pdl.finishing.finisher = {};
     pictures.record().page.layout = PageLayout::Booklet;
     pictures.record().pdl.finishing.output.Assign(OutputFlag::Offset, true);
