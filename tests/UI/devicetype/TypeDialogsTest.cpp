@@ -103,6 +103,12 @@ TEST_CASE_FIXTURE(TwoPrinters, "the save dialog offers the type's name as the fi
         CHECK(ScriptedFileDialogs::offered == offered);
         CHECK(dialog.Dismiss() == MessageId::None);
     }
+    // A name that the file dialog refuses is not offered again.
+    ScriptedFileDialogs::failures = {FNERR_INVALIDFILENAME};
+    dialog.control(control::TypeName).Type(L"Office 9");
+    dialog.control(control::ExportTypeNow).Click();
+    CHECK(dialog.Dismiss() == MessageId::FileNameInvalid);
+    CHECK(ScriptedFileDialogs::offered.empty());
     CHECK(dialog.frame().exists());
 }
 
