@@ -369,6 +369,8 @@ bool UserDefinedPaperExProc::OnNotify(const NMHDR& notification) {
 /// A size that cannot be read in the old unit keeps the old one.
 void UserDefinedPaperExProc::ChangeUnit(Unit unit) {
     if (unit == unit_) return;
+    // Without the driver's data there are no limits that a size could be checked against.
+    if (!context().core().driverData()) return ShowRanges();
     if (sizeEdited_) {
         const auto typed = ReadTypedSize();
         if (!typed) return ShowRanges();
