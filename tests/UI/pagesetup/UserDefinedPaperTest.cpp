@@ -172,6 +172,36 @@ TEST_CASE("A user who may not change the printer can only close the custom paper
     CHECK(dialog.result().result == IDCANCEL);
 }
 
+TEST_CASE("The fields take no more than a paper's name or a size can hold") {
+    const struct {
+        ControlId field;
+        const wchar_t* typed;
+        const wchar_t* kept;
+    } kCases[] = {
+        {control::PaperName, L"A paper of a name longer than 31 letters", L"A paper of a name longer than 3"},
+        {control::PaperWidth, L"1234567", L"123456"},
+        {control::PaperLength, L"7654321", L"765432"},
+    };
+    TestSettings test(DeviceModel::Colour);
+    TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+    for (const auto& [field, typed, kept] : kCases) {
+        CAPTURE(std::wstring(typed));
+        dialog.control(field).Type(typed);
+        CHECK(dialog.control(field).text() == kept);
+    }
+}
+
+TEST_CASE("A device of the default family has no switch for custom sizes that match a standard one") {
+    TestSettings test(DeviceModel::Colour);
+    {
+        TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+        CHECK(dialog.control(control::CustomSizeAsStandard).visible());
+    }
+    test.device().category = DeviceCategory::Default;
+    TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+    CHECK_FALSE(dialog.control(control::CustomSizeAsStandard).visible());
+}
+
 TEST_CASE("Names that the ANSI code page cannot tell apart are still two papers") {
     TestSettings test(DeviceModel::Colour);
     TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
