@@ -6,6 +6,7 @@
 #include "base/Bytes.h"
 #include "base/Text.h"
 #include "core/CoreContext.h"
+#include "device/paper/PaperSizeFlags.h"
 #include "ids/PageFramework.h"
 #include "ids/PageSetup.h"
 #include "ids/SettingPages.h"
@@ -155,6 +156,26 @@ TEST_CASE("While the page size is a paper that the list lacks, no paper is delet
     REQUIRE(dialog.Cancel());
     CHECK(dialog.result().result == IDCANCEL);
     CHECK(FindPaperByName(test.context().core().paperSizes(), L"Card"));
+}
+
+TEST_CASE("A device that has every oversize of its own offers none to pick") {
+    using enum PaperCode;
+    constexpr PaperCode kOversizes[] = {Oficio,       ArgentinaOficio, BrazilOficio,       EcuadorOficio,
+                                        MexicoOficio, ArgentinaLetter, GovernmentLetter,   GovernmentLegal,
+                                        IndianLegal,  Foolscap,        AustralianFoolscap, F4a,
+                                        Size16K,      Size8K};
+    TestSettings test(DeviceModel::Colour);
+    {
+        TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+        REQUIRE(dialog.control(control::PredefinedSizeRadio).enabled());
+    }
+    for (const PaperCode code : kOversizes) SetPaperSizeFlag(test.device(), code, PaperSizeFlag::On);
+    test.Rebuild();
+    test.context().core().ReloadPaperSizes();
+    for (const PaperCode code : kOversizes) REQUIRE(FindPaper(test.context().core().paperSizes(), code));
+    TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+    CHECK(dialog.control(control::PredefinedSize).items().empty());
+    CHECK_FALSE(dialog.control(control::PredefinedSizeRadio).enabled());
 }
 
 TEST_CASE("A user who may not change the printer can only close the custom paper sizes") {
