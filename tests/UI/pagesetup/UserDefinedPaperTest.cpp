@@ -443,9 +443,15 @@ TEST_CASE("The arrows step a size from what the field shows, else from where the
     width.Type(L"150");
     spin(3);
     CHECK(width.text() == L"150.3");
-    width.Type(L"x");
-    spin(1);
-    CHECK(width.text() == L"150.4");
+    // Neither a sign nor a separator may come first: such a text is no size, and the arrows go on from where they
+    // were.
+    for (const auto& [noSize, next] :
+         {std::pair{L"x", L"150.4"}, std::pair{L"-150", L"150.5"}, std::pair{L".5", L"150.6"}}) {
+        CAPTURE(std::wstring(noSize));
+        width.Type(noSize);
+        spin(1);
+        CHECK(width.text() == next);
+    }
     spin(1'000'000'000);
     CHECK(width.text() == std::to_wstring(widest / 10) + L"." + std::to_wstring(widest % 10));
 }
