@@ -355,6 +355,9 @@ TEST_CASE("A predefined size shows its numbers, and the range beside them names 
     REQUIRE_FALSE(width.empty());
     CHECK(width.find_first_not_of(L"0123456789.") == std::wstring::npos);
     CHECK(dialog.control(control::PredefinedWidthRangeInches).text().starts_with(L"inches ("));
+    CHECK(dialog.control(control::PredefinedLengthRangeInches).text().starts_with(L"inches ("));
+    CHECK(dialog.control(control::PredefinedLengthRangeInches).visible());
+    CHECK_FALSE(dialog.control(control::PredefinedLengthRangeMetric).visible());
     CHECK(HasNameValueColumns(dialog.control(control::PaperList)));
     // The dialog opens on a size of the user's own, from a standard paper that cannot be deleted.
     CHECK_FALSE(dialog.control(control::DeletePaper).enabled());
@@ -435,10 +438,21 @@ TEST_CASE("The user-defined size stays the paper to save when its row loses the 
 TEST_CASE("The arrows step a size from what the field shows, else from where they left it, within the range") {
     TestSettings test(DeviceModel::Colour);
     test.settings().pdl.layout.flags.Clear(PdlLayoutFlag::Inches);
-    const int32_t widest = test.device().userPaper.maxWidth;
+    const UserPaperRange range = test.device().userPaper;
+    const auto shown = [](int32_t tenths) {
+        return std::to_wstring(tenths / 10) + L"." + std::to_wstring(tenths % 10);
+    };
     TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
     const Window width = dialog.control(control::PaperWidth);
     const auto spin = [&](int delta) { dialog.Spin(control::PaperWidthSpin, delta); };
+
+    // The arrows start where the chosen paper's size is.
+    const int row = dialog.control(control::PaperList).selection();
+    REQUIRE(row >= 0);
+    const PaperExtent chosen = test.context().core().paperSizes()[static_cast<size_t>(row)].size;
+    width.Type(L"x");
+    spin(1);
+    CHECK(width.text() == shown(chosen.width + 1));
 
     width.Type(L"150");
     spin(3);
@@ -453,7 +467,9 @@ TEST_CASE("The arrows step a size from what the field shows, else from where the
         CHECK(width.text() == next);
     }
     spin(1'000'000'000);
-    CHECK(width.text() == std::to_wstring(widest / 10) + L"." + std::to_wstring(widest % 10));
+    CHECK(width.text() == shown(range.maxWidth));
+    dialog.Spin(control::PaperLengthSpin, -1'000'000'000);
+    CHECK(dialog.control(control::PaperLength).text() == shown(range.minLength));
 }
 
 TEST_CASE("The unit and the option are kept on OK and on a Cancel after a save, and given back on a Cancel alone") {

@@ -115,7 +115,8 @@ void UserDefinedPaperExProc::OnInitDialog() {
 
     FillPaperList();
     ChangeMode(Mode::Custom);
-    ShowRanges();
+    // Once the arrows have their range, which would otherwise hold them at their own.
+    ShowSizes();
     if (Send(control::PredefinedSize, CB_GETCOUNT) <= 0) Enable(control::PredefinedSizeRadio, false);
     if (!context().hasPermission()) DisableChildControlsExcept(window(), kClosingButtons);
     if (device().category == DeviceCategory::Default) Show(control::CustomSizeAsStandard, false);
