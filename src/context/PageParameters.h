@@ -38,6 +38,9 @@ struct PageParameters {
     /// The height in pixels of the template's font on the screen, which the opening measured to fit the template; 0
     /// where it measured none. What the window draws in its font is laid out by it without asking again.
     int fontHeight = 0;
+    /// For a dialog, the window that opened it. Windows makes the top-level window its owner instead, so this is the
+    /// only way back to the page.
+    HWND opener = nullptr;
 
     /// From the `lParam` of WM_INITDIALOG, which for dialogs and pages alike is a page structure.
     static const PageParameters& FromInitDialog(LPARAM lParam) {

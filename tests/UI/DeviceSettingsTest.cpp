@@ -1,8 +1,10 @@
 #include <doctest/doctest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <random>
+#include <vector>
 
 #include <commctrl.h>
 
@@ -21,8 +23,10 @@
 #include "ids/DeviceProperties.h"
 #include "ids/DeviceSettings.h"
 #include "ids/InputTray.h"
+#include "ids/MainPages.h"
 #include "ids/MediaLibrary.h"
 #include "ids/PageSizeSettings.h"
+#include "ids/SelectLanguage.h"
 #include "ids/SettingPages.h"
 #include "settings/framework/Items.h"
 #include "settings/groups/PDLSvConflict.h"
@@ -518,6 +522,55 @@ TEST_CASE("the identification shows the device's version, and keeps a model name
     dialog.control(control::ModelName).Type(L"Front office");
     REQUIRE(dialog.Confirm());
     CHECK(cache.GetModelNameInfo() == L"Front office");
+}
+
+/// The pages for which the sheet of a test was told of a change.
+std::vector<HWND> changedPages;
+WNDPROC sheetProcedure = nullptr;
+
+LRESULT CALLBACK RecordChangedPages(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == PSM_CHANGED) changedPages.push_back(reinterpret_cast<HWND>(wParam));
+    return CallWindowProcW(sheetProcedure, window, message, wParam, lParam);
+}
+
+TEST_CASE("a choice made in a dialog of Device Settings, which the page saves, offers Apply for the page") {
+    struct Case {
+        ControlId button;
+        std::function<void(const Window&)> choose;
+        MessageId message;
+        std::function<bool(const PrinterProperties&)> kept;
+    };
+    const Case cases[] = {
+        {control::Language,
+         [](const Window& dialog) { dialog.control(control::LanguageChoice).Select(L"Use OS Language Settings"); },
+         MessageId::DeviceLanguageChanged,
+         [](const PrinterProperties& properties) { return properties.context->userData().driverLocale() == 0; }},
+        {control::DeviceIdentityButton,
+         [](const Window& dialog) { dialog.control(control::ModelName).Type(L"Front office"); }, MessageId::None,
+         [](const PrinterProperties& properties) {
+             return properties.context->userData().deviceInfo()->GetModelNameInfo() == L"Front office";
+         }},
+    };
+    for (const Case& row : cases) {
+        CAPTURE(row.button);
+        const PrinterProperties properties;
+        properties.context->userData().SetDriverLocale(0x409);
+        TestDialog page(*properties.context, DialogId::DeviceSettings);
+        changedPages.clear();
+        const HWND sheet = page.frame().handle();
+        sheetProcedure = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(sheet, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordChangedPages)));
+
+        page.control(row.button).Click();
+        const Window dialog = page.driver().top();
+        REQUIRE(dialog.handle() != sheet);
+        row.choose(dialog);
+        dialog.Answer(IDOK);
+        CHECK(page.Dismiss() == row.message);
+        CHECK(row.kept(properties));
+        CHECK(changedPages == std::vector<HWND>{page.page().handle()});
+        SetWindowLongPtrW(sheet, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(sheetProcedure));
+    }
 }
 
 TEST_CASE("the identifier is shown field by field, and a line the device type hides is out of reach") {

@@ -344,4 +344,10 @@ void CmProc::MarkChanged() const {
     PropSheet_Changed(GetParent(page), page);
 }
 
+void CmProc::MarkOpenerChanged() const {
+    const HWND page = parameters_.opener;
+    if (page == nullptr || (GetWindowLongW(page, GWL_STYLE) & WS_CHILD) == 0) return;
+    PropSheet_Changed(GetParent(page), page);
+}
+
 }  // namespace velmo

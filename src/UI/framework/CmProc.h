@@ -115,6 +115,8 @@ public:
 
     /// Enables the sheet's Apply button. A command that answers true needs no such call.
     void MarkChanged() const;
+    /// For a dialog whose settings the page that opened it saves: enables the sheet's Apply button for that page.
+    void MarkOpenerChanged() const;
 
 protected:
     /// From now on edits the record that the context edits, whichever this window was opened on.

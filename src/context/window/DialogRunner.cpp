@@ -19,8 +19,11 @@ INT_PTR RunDialog(DriverContext& context, WorkingSettingsRecord& settings, HWND 
     auto dialog = DialogTemplate::Load(module, definition.layout);
     if (!dialog || definition.procedure == nullptr) return -1;
 
-    PageParameters parameters{
-        .context = context, .settings = settings, .dialog = definition.dialog, .kind = PageKind::Dialog};
+    PageParameters parameters{.context = context,
+                              .settings = settings,
+                              .dialog = definition.dialog,
+                              .kind = PageKind::Dialog,
+                              .opener = owner};
     dialog->ApplyCommonControlsFontToTemplate();
     if ((dialog->style() & kResizingStyles) == 0) {
         ScreenRoom screen;

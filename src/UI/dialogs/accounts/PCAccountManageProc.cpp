@@ -196,8 +196,7 @@ void PCAccountManageProc::StoreEntries() {
         edited_.loginEntryNeeded = AsSwitch(IsChecked(control::UserEntryNeeded));
     }
     if (!std::ranges::equal(BytesOf(edited_), BytesOf(loaded_))) {
-        const HWND page = GetWindow(window(), GW_OWNER);
-        if (page != nullptr) PropSheet_Changed(GetParent(page), page);
+        MarkOpenerChanged();
         if (DeviceInfoCache* cache = context().userData().deviceInfo()) cache->StoreAccountRecord(edited_);
     }
     AccountOptions& options = device().accounts;

@@ -178,8 +178,7 @@ void SecuredPrintProc::StoreEntry() {
                              working_.confirmUserInfo == static_cast<uint32_t>(defaults.confirmSecuredPrint != 0);
     if ((unchanged && infoSettled) || cache_ == nullptr) return;
 
-    const HWND page = GetWindow(window(), GW_OWNER);
-    if (page != nullptr) PropSheet_Changed(GetParent(page), page);
+    MarkOpenerChanged();
     cache_->StoreSecuredPrintSettings(working_);
 }
 

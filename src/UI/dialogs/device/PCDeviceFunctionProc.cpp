@@ -67,8 +67,7 @@ void PCDeviceFunctionProc::StoreModelName() const {
     DeviceInfoCache* cache = context().userData().deviceInfo();
     const std::wstring typed = GetText(control::ModelName).substr(0, kModelNameLimit.bytes);
     if (cache == nullptr || typed == modelName_) return;
-    const HWND page = GetWindow(window(), GW_OWNER);
-    if (page != nullptr) PropSheet_Changed(GetParent(page), page);
+    MarkOpenerChanged();
     cache->StoreModelNameInfo(typed);
 }
 

@@ -133,8 +133,7 @@ void SelectLanguageProc::ApplyLanguage() const {
     }
     // The sheet stores the administrator's choice with the printer's other settings.
     context().userData().SetDriverLocale(language);
-    const HWND page = GetParent(window());
-    if (const HWND sheet = page ? GetParent(page) : nullptr) PropSheet_Changed(sheet, page);
+    MarkOpenerChanged();
 }
 
 }  // namespace velmo
