@@ -226,6 +226,20 @@ TEST_CASE("the wizard's choices are pictures that light up under the pointer and
     CHECK(Painted(booklet) != bookletLook);
     page.driver().Perform([&] { page.page().Send(WM_MOUSEMOVE, 0, MAKELPARAM(1, 1)); });
     CHECK(Painted(booklet) == bookletLook);
+
+    // A choice pressed follows the pointer that it holds: it comes up as the pointer leaves it, and starts nothing.
+    LRESULT pressed = 0;
+    LRESULT left = 0;
+    page.driver().Perform([&] {
+        handout.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        pressed = handout.Send(BM_GETSTATE) & BST_PUSHED;
+        handout.Send(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(client.right + 20, client.bottom + 20));
+        left = handout.Send(BM_GETSTATE) & BST_PUSHED;
+        handout.Send(WM_LBUTTONUP, 0, MAKELPARAM(client.right + 20, client.bottom + 20));
+    });
+    CHECK(pressed != 0);
+    CHECK(left == 0);
+    CHECK(page.driver().depth() == 1);
 }
 
 TEST_CASE("the wizard's introduction is greyed where the settings may not be changed") {
