@@ -284,6 +284,33 @@ TEST_CASE("A typed size may begin with a plus sign, and decimals past the unit's
     }
 }
 
+TEST_CASE("A size at the device's limits is taken, and a predefined size beyond them is refused") {
+    TestSettings test(DeviceModel::Colour);
+    test.settings().pdl.layout.flags.Clear(PdlLayoutFlag::Inches);
+    UserPaperRange& range = test.device().userPaper;
+    const auto typed = [](int32_t tenths) {
+        return std::to_wstring(tenths / 10) + L"." + std::to_wstring(tenths % 10);
+    };
+    {
+        TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+        Enter(dialog, L"Smallest", typed(range.minWidth), typed(range.minLength));
+        CHECK(dialog.Dismiss() == MessageId::None);
+        Enter(dialog, L"Largest", typed(range.maxWidth), typed(range.maxLength));
+        CHECK(dialog.Dismiss() == MessageId::None);
+        REQUIRE(dialog.Confirm());
+    }
+    CHECK(Listed(test, L"Smallest").size == PaperExtent{range.minWidth, range.minLength});
+    CHECK(Listed(test, L"Largest").size == PaperExtent{range.maxWidth, range.maxLength});
+
+    range.maxWidth = 2600;  // narrower than 8K's 270 mm
+    TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+    dialog.control(control::PredefinedSizeRadio).Click();
+    dialog.control(control::PredefinedSize).Select(L"8K");
+    dialog.control(control::SavePaper).Click();
+    CHECK(dialog.Dismiss() == MessageId::PaperSizeOutOfRange);
+    CHECK_FALSE(FindPaperByName(test.context().core().paperSizes(), L"8K"));
+}
+
 TEST_CASE("In inches a limit's own inch value is taken as that limit, which a value past it is not") {
     TestSettings test(DeviceModel::Colour);
     UserPaperRange& range = test.device().userPaper;
