@@ -833,6 +833,44 @@ TEST_CASE("a failed account check tells its reason in the caller's value, and th
     CHECK(FieldText(*longName) == L"Mika");
 }
 
+TEST_CASE("a department login is checked with the device where one is asked, and a lookup that fails tells why") {
+    using enum VerifyAccountValue::Reason;
+    constexpr auto kUntold = VerifyAccountValue::Reason{77};
+    VerifyAccountValue::Reason reason{};
+    const auto verify = [&reason](DriverContext& context) {
+        VerifyAccountValue check{.login = {L"777", L"5678"}, .reason = kUntold};
+        const SdkResult result = RunSdkCommand(context, SdkMode::Execute, Fn::VerifyAccount, SdkBuffer::Of(check));
+        reason = check.reason;
+        return result;
+    };
+    {
+        // Without the device's configuration there is nobody to ask: a failure without a reason.
+        const TestPrinter printer(DeviceModel::Colour);
+        printer.MoveToPort(L"http://10.0.0.9/ipp/print");
+        const auto context = MakeTestContext(printer, kPlainRequest);
+        REQUIRE(context->userData().configuration() == nullptr);
+        context->device().management = ManagementMode::Department;
+        CHECK(verify(*context) == Failed);
+        CHECK(reason == kUntold);
+    }
+    TestCommands test(DeviceModel::Colour, {DeviceInformationModuleFile()});
+    test.device().management = ManagementMode::Department;
+    REQUIRE_FALSE(test.context().userData().configuration()->IsBidiRoute());
+    // The device library reaches no device: the module's status is the reason.
+    CHECK(verify(test.context()) == Failed);
+    CHECK(reason == NoAnswer);
+    {
+        const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+        CHECK(verify(test.context()) == Ok);
+        CHECK(reason == kUntold);
+    }
+    // Over the bidirectional channel with no device, the ID is not looked up but verified as it stands: refused.
+    test.device().enabled.Set(FlagId::GenericCompatible);
+    REQUIRE(test.context().userData().configuration()->IsBidiRoute());
+    CHECK(verify(test.context()) == Failed);
+    CHECK(reason == Refused);
+}
+
 TEST_CASE("department management is stored with the printer, and a job's login is checked first") {
     TestCommands test(DeviceModel::Colour);
     test.SkipGate();
