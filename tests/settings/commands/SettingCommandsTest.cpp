@@ -1725,6 +1725,12 @@ TEST_CASE("sheets are saddle folded only by a device that folds them, and not wh
     CHECK(folds.current().sdkValue == 3U);
     CHECK(test.Set(Fn::SaddleFold, 1) == Ok);
     CHECK(folds.current().sdkValue == 0U);
+
+    // A saddle fold that the rules have greyed under a fold setting still open is not taken.
+    folds.SetOptionEnabled(*folds.findBySdkValue(3), false);
+    REQUIRE(folds.enabled());
+    CHECK(test.Set(Fn::SaddleFold, 2) == Disabled);
+    CHECK(folds.current().sdkValue == 0U);
 }
 
 TEST_CASE("a caller with a context of its own asks about the centre fold of a two-sided booklet") {
