@@ -283,6 +283,18 @@ TEST_CASE("a source that the device has told nothing about has no fixed size to 
     const Window fixed = dialog.control(control::FixedSize);
     CHECK_FALSE(fixed.checked());
     CHECK_FALSE(fixed.enabled());
+
+    // Nor when it is chosen after a source whose size is fixed.
+    StockFirstDrawer(test, PaperCode::A4).fixedSize = TraySize::Fixed;
+    TestDialog stocked(test.context(), DialogId::PaperSourceSetup);
+    const Window list = stocked.control(control::SourceList);
+    const int drawer = SelectFirstDrawer(list);
+    const Window tick = stocked.control(control::FixedSize);
+    REQUIRE(tick.checked());
+    REQUIRE(tick.enabled());
+    list.Select(drawer == 0 ? 1 : 0);
+    CHECK_FALSE(tick.checked());
+    CHECK_FALSE(tick.enabled());
 }
 
 }  // namespace
