@@ -420,6 +420,14 @@ TEST_CASE("a watermark is stored in the record's units, or not at all") {
     value.angle = -45;
     CHECK(test.Set<WatermarkValue>(Fn::Watermark, value) == Ok);
     CHECK(stamp.angle == 450);
+    // Down the other diagonal, then back to a free angle, which takes the diagonal off again.
+    value.angle = 45;
+    CHECK(test.Set<WatermarkValue>(Fn::Watermark, value) == Ok);
+    CHECK(stamp.angle == -450);
+    CHECK(test.Get<WatermarkValue>(Fn::Watermark)->angle == 45);
+    value.angle = 30;
+    CHECK(test.Set<WatermarkValue>(Fn::Watermark, value) == Ok);
+    CHECK(test.Get<WatermarkValue>(Fn::Watermark)->angle == 30);
     // The default is the default record's watermark.
     const StampSettings& initial = test.context().defaultSettings().stamp;
     REQUIRE(FieldText(initial.text) != L"DRAFT");
