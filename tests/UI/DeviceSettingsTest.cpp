@@ -20,6 +20,7 @@
 #include "devicetype/DeviceTypeStore.h"
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "devinfo/DeviceInfoCache.h"
+#include "ids/Accounts.h"
 #include "ids/DeviceProperties.h"
 #include "ids/DeviceSettings.h"
 #include "ids/InputTray.h"
@@ -549,6 +550,12 @@ TEST_CASE("a choice made in a dialog of Device Settings, which the page saves, o
          [](const Window& dialog) { dialog.control(control::ModelName).Type(L"Front office"); }, MessageId::None,
          [](const PrinterProperties& properties) {
              return properties.context->userData().deviceInfo()->GetModelNameInfo() == L"Front office";
+         }},
+        {control::DeviceUserNameButton, [](const Window& dialog) { dialog.control(control::DefaultPin).Type(L"2468"); },
+         MessageId::None,
+         [](const PrinterProperties& properties) {
+             return FieldText(properties.context->userData().deviceInfo()->LoadSecuredPrintSettings().block.pin) ==
+                    L"2468";
          }},
     };
     for (const Case& row : cases) {
