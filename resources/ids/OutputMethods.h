@@ -19,6 +19,8 @@ constexpr StringId MethodStoreTip{14011};
 constexpr StringId MethodPrintAndStoreTip{14012};
 constexpr StringId MethodInterruptTip{14013};
 constexpr StringId MethodSecuredTip{14014};
+/// The same in the older wording of the printer's panel.
+constexpr StringId MethodSecuredOlderTip{16267};
 constexpr StringId MethodEditAndPreviewTip{14015};
 constexpr StringId MethodPromoteTip{14016};
 constexpr StringId MethodHoldTip{14017};

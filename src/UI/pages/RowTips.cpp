@@ -3,6 +3,8 @@
 #include <array>
 
 #include "base/Placeholders.h"
+#include "context/DriverContext.h"
+#include "context/PDLUserData.h"
 #include "ids/OutputMethods.h"
 #include "settings/framework/Items.h"
 #include "settings/items/finishing/FinishMethodItems.h"
@@ -36,13 +38,13 @@ std::wstring FormatPrintTime(const PdlJobSettings& job) {
     return length != 0 ? time.data() : L"";
 }
 
-StringId TipOf(JobOperation operation) {
+StringId TipOf(JobOperation operation, bool currentWording) {
     switch (operation) {
     case JobOperation::Print: return text::MethodPrintTip;
     case JobOperation::Store: return text::MethodStoreTip;
     case JobOperation::PrintAndStore: return text::MethodPrintAndStoreTip;
     case JobOperation::Interrupt: return text::MethodInterruptTip;
-    case JobOperation::Secured: return text::MethodSecuredTip;
+    case JobOperation::Secured: return currentWording ? text::MethodSecuredTip : text::MethodSecuredOlderTip;
     case JobOperation::Folverin: return text::MethodEditAndPreviewTip;
     case JobOperation::Promote: return text::MethodPromoteTip;
     case JobOperation::Hold: return text::MethodHoldTip;
@@ -59,7 +61,9 @@ std::wstring GetJobOperationRowTip(const CmSvConflict& manager, SettingId id, HW
 
     const DriverContext& context = manager.context();
     const std::wstring time = row->value == JobOperation::Timed ? FormatPrintTime(context.settings().pdl.job) : L"";
-    if (time.empty()) return context.text(TipOf(row->value.as<JobOperation>()));
+    if (time.empty()) {
+        return context.text(TipOf(row->value.as<JobOperation>(), context.userData().usesCurrentWording()));
+    }
     return FillPlaceholders(context.text(text::MethodTimedAtTip), {time});
 }
 

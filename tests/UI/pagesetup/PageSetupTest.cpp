@@ -5,6 +5,7 @@
 
 #include "UI/pages/RowTips.h"
 #include "context/PCPdlData.h"
+#include "context/PDLUserData.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "ids/Finishing.h"
 #include "ids/MainPages.h"
@@ -200,9 +201,11 @@ TEST_CASE("each output method of the list has a tip of its own") {
     };
     const auto& methods = dynamic_cast<const CmSvList&>(test.item(SettingId::JobOperation));
     std::set<std::wstring> seen;
+    int secured = -1;
     for (int entry = 0; entry < static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0)); ++entry) {
         const OptionRow* row = methods.rowAt(list, entry);
         REQUIRE(row != nullptr);
+        if (row->value == JobOperation::Secured) secured = entry;
         const auto tip =
             std::ranges::find(tips, row->value.as<JobOperation>(), &std::pair<JobOperation, StringId>::first);
         REQUIRE(tip != std::end(tips));
@@ -212,6 +215,15 @@ TEST_CASE("each output method of the list has a tip of its own") {
         seen.insert(expected);
     }
     CHECK(seen.size() >= 6);
+
+    // Secured print in the older wording of the printer's panel.
+    REQUIRE(secured >= 0);
+    test.context().userData().SetCurrentWording(false);
+    const std::wstring older = GetJobOperationRowTip(test.manager(), SettingId::JobOperation, list, secured);
+    test.context().userData().SetCurrentWording(true);
+    CHECK(older == test.context().text(text::MethodSecuredOlderTip));
+    CHECK_FALSE(older.empty());
+    CHECK(older != test.context().text(text::MethodSecuredTip));
 }
 
 TEST_CASE("the tip of timed printing names the time once there is one") {
