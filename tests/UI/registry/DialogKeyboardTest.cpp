@@ -150,6 +150,7 @@ constexpr KeyboardRow kDeviceRows[] = {
     {DialogId::DeviceProperties6},   {DialogId::DeviceFunction},
     {DialogId::PaperSourceSetup},    {DialogId::AccountManagement},
     {DialogId::UserNameAtPrintTime}, {DialogId::SecuredPrint, OnEnter::Waits},
+    {DialogId::DefaultSecuredPrint},
 };
 
 /// The page options with their overlays, and the watermarks, text format and language that the pages open. Enter on
