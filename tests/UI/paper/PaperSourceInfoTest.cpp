@@ -102,6 +102,38 @@ TEST_CASE("only a single-function device without a media library has no media co
     }
 }
 
+TEST_CASE("the columns share the list's width in tenths, or sevenths without the media") {
+    const struct {
+        DeviceKind kind;
+        bool state;
+        std::vector<int> sixths;  // of a unit, so that 15 / 6 and 10 / 6 stay whole
+    } kCases[] = {
+        {DeviceKind::Mfp, true, {12, 12, 15, 12, 10}},
+        {DeviceKind::Mfp, false, {18, 12, 18, 12}},
+        {DeviceKind::Sfp, false, {18, 12, 12}},
+    };
+    TestSettings test(DeviceModel::Colour);
+    DeviceRecord& device = test.device();
+    device.enabled.Clear(FlagId::MediaLibrary);
+    for (const auto& [kind, state, sixths] : kCases) {
+        CAPTURE(static_cast<int>(kind));
+        CAPTURE(state);
+        device.kind = kind;
+        device.enabled.Assign(FlagId::RestrictedInputTray, state);
+        TestDialog dialog(test.context(), DialogId::PaperSourceInfo);
+        const Window list = dialog.control(control::SourceList);
+        RECT client{};
+        GetClientRect(list.handle(), &client);
+        const int unit = (client.right - 20) / (kind == DeviceKind::Sfp ? 7 : 10);
+        REQUIRE(Header_GetItemCount(ListView_GetHeader(list.handle())) == static_cast<int>(sixths.size()));
+        for (size_t column = 0; column < sixths.size(); ++column) {
+            CAPTURE(column);
+            CHECK(list.Send(LVM_GETCOLUMNWIDTH, column) == sixths[column] * unit / 6);
+        }
+        REQUIRE(dialog.Cancel());
+    }
+}
+
 TEST_CASE("without a device to ask, as in a customization's set-up, the sources are not asked for afresh") {
     const TestPrinter printer(DeviceModel::Colour);
     const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_2W>();
