@@ -356,6 +356,22 @@ TEST_CASE("a source that cannot carry the job keeps the band from going on, from
     CHECK(page.driver().depth() == 2);
 }
 
+TEST_CASE("an envelope attachment in the first drawer spares the first row of a source list where a bypass leads it") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    FeedUnits& feed = test.device().feed;
+    feed.envelopeAttachment.option = FeedOption{0x1FFFFFF};
+    feed.stackBypass.option = FeedOption::Fitted;
+    feed.optionDeck.option = FeedOption::None;
+    WizardWorkBlock& block = RestartWizardWorkBlock(test.context());
+    const WizardSourceRow drawer{.sourceName = L"Drawer 1", .sourceId = PaperSource::Drawer1};
+    block.rows = {drawer, drawer};
+    TestDialog sources(test.context(), DialogId::WizardHandoutPaperSource);
+    CHECK_FALSE(block.bodyBlocked[0]);
+    CHECK(block.bodyBlocked[1]);
+    sources.Cancel();
+}
+
 TEST_CASE("starting a wizard afresh keeps the document's paper and copies, the job and its owner, and no more") {
     for (const short orientation : {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE}) {
         CAPTURE(orientation);
