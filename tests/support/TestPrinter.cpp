@@ -1,7 +1,6 @@
 #include "support/TestPrinter.h"
 
 #include "base/Library.h"
-#include "base/Text.h"
 #include "winspool/SpoolerKeys.h"
 
 namespace velmo {
@@ -86,14 +85,6 @@ std::wstring BesideProgram(std::wstring_view file) {
 }
 
 }  // namespace
-
-std::unique_ptr<PseudoPrinterHandle> MakePseudoPrinterBlock(const TestPrinter& printer) {
-    const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_2W>();
-    auto block = std::make_unique<PseudoPrinterHandle>(PseudoPrinterHandle::kMark);
-    CopyText(block->renderingModule, driver->pDriverPath);
-    CopyText(block->dataFile, driver->pDataFile);
-    return block;
-}
 
 std::wstring DeviceInformationModuleFile() {
     return BesideProgram(L"VlxQUOR2.dll");

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Printer.h"
-#include "base/PseudoPrinterHandle.h"
 #include "base/Registry.h"
 #include "host/HostError.h"
 #include "host/Installation.h"
@@ -52,10 +50,6 @@ private:
     std::wstring name_;
     OpenedPrinter opened_;
 };
-
-/// The handle that a customization's set-up passes in place of a spooler printer, naming the files of the driver of
-/// `printer`; it has no attributes. `Printer(block.get())` opens it.
-[[nodiscard]] std::unique_ptr<PseudoPrinterHandle> MakePseudoPrinterBlock(const TestPrinter& printer);
 
 /// The stand-in for the maker's device-information module, to be installed beside the driver with a `TestPrinter`.
 [[nodiscard]] std::wstring DeviceInformationModuleFile();

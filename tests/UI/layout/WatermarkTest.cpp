@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/Handles.h"
-#include "base/PseudoPrinterHandle.h"
 #include "base/Text.h"
 #include "ids/PageSetup.h"
 #include "ids/SettingPages.h"
@@ -270,13 +269,10 @@ TEST_CASE("The watermark that the editor opened on cannot be deleted while it ke
 TEST_CASE(
     "Setting up a customization's watermarks edits every watermark but the nameless one; other set-ups add none") {
     const TestPrinter printer(DeviceModel::Colour);
-    const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_2W>();
     for (const uint32_t mode : {3u, 1u}) {
         CAPTURE(mode);
         const bool editing = mode == 3;
-        const auto block = std::make_unique<PseudoPrinterHandle>(PseudoPrinterHandle::kMark);
-        CopyText(block->renderingModule, driver->pDriverPath);
-        CopyText(block->dataFile, driver->pDataFile);
+        const auto block = MakePseudoPrinterBlock(printer);
         block->mode = mode;
         const auto context = MakeTestContext(Printer(block.get()));
         PCWaterMark& store = *context->userData().watermarks();

@@ -3,7 +3,6 @@
 #include "UI/wizard/EnvelopeWizard.h"
 #include "UI/wizard/WizardChain.h"
 #include "UI/wizard/WizardWorkBlock.h"
-#include "base/PseudoPrinterHandle.h"
 #include "base/Text.h"
 #include "context/PDLUserData.h"
 #include "device/ScriptedDevice.h"
@@ -136,10 +135,7 @@ TEST_CASE("the columns share the list's width in tenths, or sevenths without the
 
 TEST_CASE("without a device to ask, as in a customization's set-up, the sources are not asked for afresh") {
     const TestPrinter printer(DeviceModel::Colour);
-    const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_2W>();
-    const auto block = std::make_unique<PseudoPrinterHandle>(PseudoPrinterHandle::kMark);
-    CopyText(block->renderingModule, driver->pDriverPath);
-    CopyText(block->dataFile, driver->pDataFile);
+    const auto block = MakePseudoPrinterBlock(printer);
     const auto context = MakeTestContext(Printer(block.get()));
     TestDialog dialog(*context, DialogId::PaperSourceInfo);
     CHECK_FALSE(dialog.control(control::SourceRefresh).enabled());
