@@ -6,6 +6,7 @@
 #include "base/PrinterInterface.h"
 #include "core/record/SerializedRecord.h"
 #include "settings/commands/TestCommands.h"
+#include "support/EventLogSpy.h"
 #include "support/ImportRedirect.h"
 
 namespace velmo {
@@ -27,11 +28,13 @@ struct HostRun {
     UserAction action = UserAction::Confirms;
     HWND owner = nullptr;
     std::vector<UINT> services;
+    LPARAM insertedAfter = -1;
     INSERTPSUIPAGE_INFO insert{};
     ExtendedDocumentHeader header{};
     std::wstring library;
     std::string pageFunction;
     short copiesOffered = 0;
+    LONG withoutParameter = 0, withoutService = 0, resultWithoutState = 0;
     LONG initialised = 0, described = 0, describedWithoutBlock = 0, resultSet = 0, destroyed = 0;
     PROPSHEETUI_INFO_HEADER shown{};
     ULONG_PTR userDataAfterRefusal = 1;
@@ -43,10 +46,11 @@ HostRun* currentRun = nullptr;
 const auto kSheet = reinterpret_cast<HANDLE>(0x5A5A0);
 constexpr LONG_PTR kPageGroup = 0x77;
 
-LONG_PTR CALLBACK HostService(HANDLE sheet, UINT function, LPARAM, LPARAM argument) {
+LONG_PTR CALLBACK HostService(HANDLE sheet, UINT function, LPARAM relativeTo, LPARAM argument) {
     HostRun& run = *currentRun;
     run.services.push_back(sheet == kSheet ? function : 0);
     if (function != CPSFUNC_INSERT_PSUIPAGEW) return 0;
+    run.insertedAfter = relativeTo;
     std::memcpy(&run.insert, reinterpret_cast<const void*>(argument), sizeof(run.insert));
     run.library = reinterpret_cast<const wchar_t*>(run.insert.dwData1);
     run.pageFunction = reinterpret_cast<const char*>(run.insert.dwData2);
@@ -65,9 +69,19 @@ LONG WINAPI StandInHost(HWND owner, PFNPROPSHEETUI callback, LPARAM parameter, D
                           .hComPropSheet = kSheet,
                           .pfnComPropSheet = HostService,
                           .lParamInit = parameter};
+    // A sheet that cannot be set up is refused without harm.
+    PROPSHEETUI_INFO broken = info;
+    broken.lParamInit = 0;
+    run.withoutParameter = callback(&broken, 0);
+    broken = info;
+    broken.pfnComPropSheet = nullptr;
+    run.withoutService = callback(&broken, 0);
+
     run.initialised = callback(&info, 0);
     if (run.initialised <= 0) {
         run.userDataAfterRefusal = info.UserData;
+        info.Reason = PROPSHEETUI_REASON_SET_RESULT;
+        run.resultWithoutState = callback(&info, 0);
         return ERR_CPSUI_GETLASTERROR;
     }
     info.Reason = PROPSHEETUI_REASON_GET_INFO_HEADER;
@@ -115,15 +129,20 @@ TEST_CASE("the sheets opened for a caller take the edited copy back only when th
         HostRun run{.action = c.action};
         currentRun = &run;
         const ImportRedirect host(ModuleHandle(), "GetProcAddress", FindStandInHost);
+        const EventLogSpy faults(ModuleHandle());
         CallerBlock block{.owner = 0x4321};
         CHECK(test.Run(SdkMode::Execute, Fn::OpenPropertySheets, SdkBuffer::Of(block)) == SdkResult::Ok);
         currentRun = nullptr;
+        CHECK_MESSAGE(faults.events().empty(), faults.Describe());
 
         CHECK(run.owner == reinterpret_cast<HWND>(0x4321));
         CHECK(block.state == c.state);
         CHECK(test.settings().dm.dmCopies == c.copies);
         // The host is asked once, for the spooler's document pages with a header that holds a copy of the record.
+        CHECK(run.withoutParameter == -1);
+        CHECK(run.withoutService == -1);
         CHECK(run.services == std::vector<UINT>{CPSFUNC_INSERT_PSUIPAGEW});
+        CHECK(run.insertedAfter == 0);
         CHECK(run.insert.cbSize == 32);
         CHECK(run.insert.Type == PSUIPAGEINSERT_DLL);
         CHECK(run.insert.Mode == INSPSUIPAGE_MODE_FIRST_CHILD);
@@ -140,6 +159,7 @@ TEST_CASE("the sheets opened for a caller take the edited copy back only when th
         if (c.action == UserAction::HostRefusesPages) {
             CHECK(run.initialised == -1);
             CHECK(run.userDataAfterRefusal == 0);
+            CHECK(run.resultWithoutState == -1);
             continue;
         }
         CHECK(run.initialised == 1);
