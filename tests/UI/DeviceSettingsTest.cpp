@@ -217,6 +217,17 @@ TEST_CASE("applying the device settings saves the types imported for the printer
     CHECK(stored.LoadImportedTypeRecord(L"Bought", ProductClass::Pcl6) != nullptr);
 }
 
+TEST_CASE("applying the device settings gives the printer the language chosen for its driver") {
+    const PrinterProperties properties;
+    REQUIRE(properties.context->core().UsesLanguageResourceModule());
+    properties.printer.SetPrinterDataDword(L"DriverLocale", 0x409);
+    TestDialog page(*properties.context, DialogId::DeviceSettings);
+    // As the language dialog of a page of the sheet leaves it: following Windows again.
+    properties.context->userData().SetDriverLocale(0);
+    REQUIRE(page.Confirm());
+    CHECK(properties.printer.GetPrinterDataDword(L"DriverLocale") == 0U);
+}
+
 TEST_CASE("a customization's set-up marks the device options that it applies as customized") {
     const TestPrinter printer(DeviceModel::Colour);
     const auto block = MakePseudoPrinterBlock(printer);
