@@ -228,6 +228,22 @@ TEST_CASE("applying the device settings gives the printer the language chosen fo
     CHECK(properties.printer.GetPrinterDataDword(L"DriverLocale") == 0U);
 }
 
+TEST_CASE(
+    "applying the device settings lets the printer despool metafiles itself only while the driver's print processor is "
+    "used") {
+    const PrinterProperties properties;
+    const TestPrinter& printer = properties.printer;
+    printer.SetPrinterDataDword(L"EMFDespoolingSetting", 1);
+    properties.device().enabled.Clear(FlagId::PrintProcessor);
+    DeviceSettingsApply apply(*properties.context);
+    apply.BeforeStoring();
+    CHECK(printer.GetPrinterDataDword(L"EMFDespoolingSetting") == 1U);
+
+    properties.device().enabled.Set(FlagId::PrintProcessor);
+    apply.BeforeStoring();
+    CHECK(printer.GetPrinterDataDword(L"EMFDespoolingSetting") == 0U);
+}
+
 TEST_CASE("a customization's set-up marks the device options that it applies as customized") {
     const TestPrinter printer(DeviceModel::Colour);
     const auto block = MakePseudoPrinterBlock(printer);
