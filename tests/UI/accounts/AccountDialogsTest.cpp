@@ -293,6 +293,26 @@ TEST_CASE_FIXTURE(PrinterProperties,
     CHECK(dialog.Cancel());
 }
 
+TEST_CASE_FIXTURE(PrinterProperties,
+                  "the secured-print switches that the user never stored follow the job owner's new defaults") {
+    device().functions.Clear({DeviceFunction::ConfirmUserName, DeviceFunction::FixNameConfirmation});
+    device().userDefaults.confirmSecuredPrint = 0;
+    device().userDefaults.fixSecuredPrintConfirmation = 0;
+    TestDialog dialog(*context, DialogId::DefaultSecuredPrint);
+    REQUIRE_FALSE(dialog.control(control::ConfirmUserName).checked());
+    REQUIRE_FALSE(dialog.control(control::ConfirmUserInfo).checked());
+
+    dialog.control(control::JobOwnerButton).Click();
+    const Window owner = dialog.driver().top();
+    owner.control(control::ConfirmUserNameDefault).Click();
+    owner.control(control::ConfirmUserInfoDefault).Click();
+    owner.Answer(IDOK);
+    CHECK(dialog.control(control::ConfirmUserName).checked());
+    CHECK(dialog.control(control::ConfirmUserInfo).checked());
+    CHECK(dialog.control(control::UseLastSetting).enabled());
+    CHECK(dialog.Cancel());
+}
+
 TEST_CASE_FIXTURE(PrinterProperties, "the secured print dialog refuses a PIN that is no number, and keeps the entry") {
     device().userDefaults.prohibitNameChange = 0;
     // A device that is not PostScript takes PINs of up to seven digits, whatever it is told of job control.
