@@ -131,5 +131,23 @@ TEST_CASE(
     CHECK(ReadUserLanguage(context->core()) == 0x407);
 }
 
+TEST_CASE("Where no language module can be read, the language is only shown, also in Printer Properties") {
+    const TestPrinter printer(DeviceModel::Colour);
+    LocaleEntry missing = MakeTestContext(printer)->core().localeTable().front();
+    CopyText(missing.moduleFileName, L"absent.dll");
+    const LocaleEntry installed[] = {missing};
+    StoreLocaleTable(printer, installed);
+    for (const bool forPrinter : {false, true}) {
+        CAPTURE(forPrinter);
+        const auto context = forPrinter ? MakeTestContext(printer, kDeviceSheetRequest) : MakeTestContext(printer);
+        TestDialog dialog(*context, DialogId::SelectLanguage);
+        const Window choice = dialog.control(control::LanguageChoice);
+        CHECK(choice.items().size() == (forPrinter ? 1U : 0U));
+        CHECK_FALSE(choice.enabled());
+        CHECK_FALSE(dialog.control(control::LanguageLabel).enabled());
+        REQUIRE(dialog.Cancel());
+    }
+}
+
 }  // namespace
 }  // namespace velmo
