@@ -23,6 +23,7 @@
 #include "settings/commands/topics/AccountValues.h"
 #include "settings/commands/topics/CenterFoldQuery.h"
 #include "settings/commands/topics/WatermarkCommands.h"
+#include "settings/items/finishing/FoldItems.h"
 #include "support/DataFiles.h"
 #include "support/ImportRedirect.h"
 #include "support/ScopedMeasurement.h"
@@ -1731,8 +1732,10 @@ TEST_CASE("sheets are saddle folded only by a device that folds them, and not wh
     REQUIRE(folds.findBySdkValue(3) != nullptr);
     CHECK(test.Set(Fn::SaddleFold, 2) == Ok);
     CHECK(folds.current().sdkValue == 3U);
+    CHECK(GetFoldType(test.settings()) == FoldType::Saddle);
     CHECK(test.Set(Fn::SaddleFold, 1) == Ok);
     CHECK(folds.current().sdkValue == 0U);
+    CHECK(GetFoldType(test.settings()) == FoldType::Off);
 
     // A saddle fold that the rules have greyed under a fold setting still open is not taken.
     folds.SetOptionEnabled(*folds.findBySdkValue(3), false);
