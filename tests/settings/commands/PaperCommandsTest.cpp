@@ -775,6 +775,25 @@ TEST_CASE(
     CHECK(paper.filmMedia == film);
 }
 
+TEST_CASE("a media library that names a medium twice lists no more sources and media than were counted") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    test.device().enabled.Set(FlagId::MediaBinType1);
+    auto& library = test.context().core().editableDriverData()->media.entries;
+    const auto counted = [&test] { return test.Get(Fn::PaperSourceTable, SdkMode::OptionCount).value_or(0); };
+    REQUIRE(test.List<SourceTableEntry>(Fn::PaperSourceTable).size() == counted());
+    REQUIRE(test.device().enabledMedia.has(library.front().value));
+    library.push_back(library.front());
+
+    // The caller's buffer holds what was counted; the entry beyond it stays as it was.
+    const size_t count = counted();
+    constexpr uint16_t kUnwritten = 0xBEEF;
+    std::vector<SourceTableEntry> entries(count + 1, SourceTableEntry{.id = kUnwritten});
+    CHECK(test.Run(SdkMode::OptionList, Fn::PaperSourceTable, SdkBuffer(entries.data())) == Ok);
+    CHECK(entries[count - 1].id != kUnwritten);
+    CHECK(entries[count].id == kUnwritten);
+}
+
 TEST_CASE("a cover comes from a listed tray, and a refused tray leaves it off") {
     const InsertingPress test;
     CHECK(test.Get(Fn::InserterChoices, SdkMode::OptionCount) == 3U);
