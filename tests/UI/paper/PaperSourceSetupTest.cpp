@@ -1,5 +1,7 @@
 #include <doctest/doctest.h>
 
+#include <optional>
+
 #include "device/media/PaperTypeTable.h"
 #include "device/media/PaperTypes.h"
 #include "devinfo/MediaCatalog.h"
@@ -14,8 +16,8 @@
 namespace velmo {
 namespace {
 
-/// Double-clicks a weight of the first row, types the weight and presses Enter, or the key given.
-void EditFirstWeight(TestDialog& dialog, int column, std::wstring_view weight, WPARAM key = VK_RETURN) {
+/// Double-clicks a weight of the first row, types the weight and presses Enter, or the key given, or none.
+void EditFirstWeight(TestDialog& dialog, int column, std::wstring_view weight, std::optional<WPARAM> key = VK_RETURN) {
     const Window list = dialog.control(control::MediaWeights);
     NMITEMACTIVATE click{
         .hdr = {.hwndFrom = list.handle(), .idFrom = static_cast<UINT_PTR>(list.id()), .code = NM_DBLCLK},
@@ -24,7 +26,7 @@ void EditFirstWeight(TestDialog& dialog, int column, std::wstring_view weight, W
     dialog.page().Send(WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
     const Window editor = dialog.control(control::WeightEditor);
     editor.Type(weight);
-    editor.Send(WM_KEYDOWN, key, 0);
+    if (key) editor.Send(WM_KEYDOWN, *key, 0);
 }
 
 TEST_CASE("the weights of a paper type are edited in place, and a range that is not one keeps the dialog open") {
@@ -36,10 +38,17 @@ TEST_CASE("the weights of a paper type are edited in place, and a range that is 
         REQUIRE(dialog.control(control::MediaWeights).items().front() == L"Plain 1 (64-79 g/m²)");
         EditFirstWeight(dialog, 1, L"70");
         EditFirstWeight(dialog, 2, L"70");
-        dialog.control(control::MediaWeights).Select(1);
+        const Window weights = dialog.control(control::MediaWeights);
+        weights.Select(1);
+        // The row is brought back into sight.
+        const int rows = ListView_GetItemCount(weights.handle());
+        REQUIRE(ListView_GetCountPerPage(weights.handle()) < rows);
+        ListView_EnsureVisible(weights.handle(), rows - 1, FALSE);
+        REQUIRE(ListView_GetTopIndex(weights.handle()) > 0);
         CHECK_FALSE(dialog.Confirm());
         CHECK(dialog.Dismiss() == MessageId::WeightRangeInvalid);
-        CHECK(dialog.control(control::MediaWeights).selection() == 0);
+        CHECK(weights.selection() == 0);
+        CHECK(ListView_GetTopIndex(weights.handle()) == 0);
         EditFirstWeight(dialog, 2, L"89");
         REQUIRE(dialog.Confirm());
     }
@@ -60,6 +69,17 @@ TEST_CASE("the weights of a paper type are edited in place, and a range that is 
     REQUIRE(escaped.Confirm());
     CHECK(FindPaperTypeSlot(test.device(), first)->maxWeight == 89);
     CHECK(FindPaperTypeSlot(test.device(), first)->minWeight == 0);
+
+    // OK takes a weight still being typed, and checks it against the other; the focus goes to the list.
+    TestDialog typing(test.context(), DialogId::PaperSourceSetup);
+    EditFirstWeight(typing, 1, L"95", std::nullopt);
+    REQUIRE(typing.focused() == control::WeightEditor);
+    CHECK_FALSE(typing.Confirm());
+    CHECK(typing.Dismiss() == MessageId::WeightRangeInvalid);
+    CHECK(typing.focused() == control::MediaWeights);
+    EditFirstWeight(typing, 1, L"80", std::nullopt);
+    REQUIRE(typing.Confirm());
+    CHECK(FindPaperTypeSlot(test.device(), first)->minWeight == 80);
 }
 
 TEST_CASE("a pasted weight that is not a number is undone") {
