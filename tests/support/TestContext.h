@@ -28,6 +28,12 @@ void StoreDeviceRecord(const Printer& printer, const std::function<void(DeviceRe
 inline constexpr DriverRequest kDeviceSheetRequest{
     .kind = EntryKind::DeviceSheets, .subKind = EntrySubKind::DeviceSheetsInitialise, .sheetMode = SheetMode::Device};
 
+/// The request of Printer Properties for a user who may not change the printer.
+inline constexpr DriverRequest kDeviceSheetRequestWithoutRight{.kind = EntryKind::DeviceSheets,
+                                                               .subKind = EntrySubKind::DeviceSheetsInitialise,
+                                                               .permission = false,
+                                                               .sheetMode = SheetMode::Device};
+
 /// The request of a call that needs neither windows nor rules, and whose context is the quickest to make.
 inline constexpr DriverRequest kPlainRequest{.kind = EntryKind::DocumentSheets,
                                              .subKind = EntrySubKind::SettingsRecordRequest};

@@ -7,6 +7,7 @@
 #include "context/DriverContext.h"
 #include "context/messages/PCMessage.h"
 #include "host/HostError.h"
+#include "ids/DetailSettings.h"
 #include "ids/MediaLibrary.h"
 
 namespace velmo {
@@ -83,6 +84,17 @@ void ChooseInMediaLibrary(TestDialog& owner, ControlId button, std::wstring_view
     const Window library = owner.driver().top();
     library.control(control::MediaList).Select(medium);
     library.Answer(IDOK);
+}
+
+OpenedDetails OpenDetails(TestDialog& dialog, std::wstring_view row) {
+    dialog.control(control::DetailsList).Select(row);
+    dialog.control(control::DetailsButton).Click();
+    const Window opened = dialog.driver().top();
+    constexpr int kSheetTabsId = 0x3020;
+    OpenedDetails details{.title = opened.text()};
+    if (GetDlgItem(opened.handle(), kSheetTabsId) != nullptr) details.pageTitles = opened.pageTitles();
+    opened.Answer(IDCANCEL);
+    return details;
 }
 
 }  // namespace velmo

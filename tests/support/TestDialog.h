@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "UI/registry/DialogRegistry.h"
 #include "context/messages/MessageId.h"
@@ -63,6 +64,16 @@ bool HasNameValueColumns(const Window& list);
 
 /// The text of a cell of a list view's row: column 0 is the row's own.
 std::wstring ListCell(const Window& list, int row, int column);
+
+/// What the Details button of a dialog with a details list opens: its title, and the titles of its pages if it is a
+/// sheet.
+struct OpenedDetails {
+    std::wstring title;
+    std::vector<std::wstring> pageTitles;
+};
+
+/// Chooses `row` of the details list of `dialog`, presses Details, and closes what that opened with Cancel.
+OpenedDetails OpenDetails(TestDialog& dialog, std::wstring_view row);
 
 /// Opens the media library by `button` of `owner`, chooses the row of `medium` in it and confirms the choice with OK.
 void ChooseInMediaLibrary(TestDialog& owner, ControlId button, std::wstring_view medium);

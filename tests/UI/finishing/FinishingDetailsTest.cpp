@@ -93,10 +93,7 @@ TEST_CASE("a device compatible with the generic drivers lists only the document 
     const Window list = dialog.control(control::DetailsList);
     CHECK(list.items() == std::vector<std::wstring>{L"Document name", L"Spool as metafile"});
 
-    list.Select(L"Document name");
-    dialog.control(control::DetailsButton).Click();
-    CHECK(dialog.driver().top().text() == L"Document Name");
-    dialog.driver().top().Answer(IDCANCEL);
+    CHECK(OpenDetails(dialog, L"Document name").title == L"Document Name");
     REQUIRE(dialog.Cancel());
 }
 
@@ -138,10 +135,7 @@ TEST_CASE("a finishing detail is listed by what the device has, and the print po
         const std::vector<std::wstring> rows = list.items();
         REQUIRE((std::ranges::find(rows, row) != rows.end()) == listed);
         if (listed && startPosition) {
-            list.Select(row);
-            dialog.control(control::DetailsButton).Click();
-            CHECK(dialog.driver().top().text() == L"Print Position");
-            dialog.driver().top().Answer(IDCANCEL);
+            CHECK(OpenDetails(dialog, row).title == L"Print Position");
         }
         REQUIRE(dialog.Cancel());
     }

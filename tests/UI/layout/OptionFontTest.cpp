@@ -191,9 +191,7 @@ TEST_CASE("A line keeps each device font chosen for it, and the defaults come ba
 
 TEST_CASE("A user who may not change the printer finds every control of both font pages disabled") {
     const TestPrinter printer(DeviceModel::Colour);
-    DriverRequest request = kDeviceSheetRequest;
-    request.permission = false;
-    const auto unprivileged = MakeTestContext(printer, request);
+    const auto unprivileged = MakeTestContext(printer, kDeviceSheetRequestWithoutRight);
     for (const DialogId id : {DialogId::OptionFonts, DialogId::FontSubstitutions}) {
         CAPTURE(std::to_underlying(id));
         TestDialog page(*unprivileged, id);

@@ -389,9 +389,7 @@ TEST_CASE("the regional sizes are offered as the device has them, and only where
 
 TEST_CASE("without the right to change the printer the page size dialog shows the range, and OK closes it") {
     const TestPrinter printer(DeviceModel::Colour);
-    DriverRequest request = kDeviceSheetRequest;
-    request.permission = false;
-    const auto context = MakeTestContext(printer, request);
+    const auto context = MakeTestContext(printer, kDeviceSheetRequestWithoutRight);
     const int32_t minWidth = context->device().userPaper.minWidth;
     TestDialog dialog(*context, DialogId::PageSizeSettings);
     CHECK_FALSE(dialog.control(control::MinWidth).enabled());

@@ -180,9 +180,7 @@ TEST_CASE("A device that has every oversize of its own offers none to pick") {
 
 TEST_CASE("A user who may not change the printer can only close the custom paper sizes") {
     const TestPrinter printer(DeviceModel::Colour);
-    DriverRequest request = kDeviceSheetRequest;
-    request.permission = false;
-    const auto unprivileged = MakeTestContext(printer, request);
+    const auto unprivileged = MakeTestContext(printer, kDeviceSheetRequestWithoutRight);
     TestDialog dialog(*unprivileged, DialogId::UserDefinedPaper);
     for (const Window& control : dialog.page().controls()) {
         CAPTURE(control.id());

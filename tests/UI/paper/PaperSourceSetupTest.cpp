@@ -193,9 +193,7 @@ TEST_CASE("only the paper types that are loaded are offered where the device typ
     }
     // Nor can a user who may not change the printer reach it.
     const TestPrinter printer(DeviceModel::Colour);
-    DriverRequest request = kDeviceSheetRequest;
-    request.permission = false;
-    const auto unprivileged = MakeTestContext(printer, request);
+    const auto unprivileged = MakeTestContext(printer, kDeviceSheetRequestWithoutRight);
     unprivileged->device().shown.Set(ShownFlagId::OnlyLoadedPaper);
     TestDialog dialog(*unprivileged, DialogId::PaperSourceSetup);
     CHECK(dialog.control(control::OnlyLoadedPaper).visible());

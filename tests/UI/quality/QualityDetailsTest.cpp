@@ -46,15 +46,9 @@ TEST_CASE("the advanced quality settings list what the device offers, and the to
     CHECK(Lists(rows, L"Halftones"));
     CHECK_FALSE(Lists(rows, L"Dither images in the printer"));
 
-    list.Select(L"Toner density adjustment");
-    dialog.control(control::DetailsButton).Click();
-    CHECK(dialog.driver().top().pageTitles() == std::vector<std::wstring>{L"Cyan", L"Magenta", L"Yellow", L"Black"});
-    dialog.driver().top().Answer(IDCANCEL);
-
-    list.Select(L"Trapping");
-    dialog.control(control::DetailsButton).Click();
-    CHECK(dialog.driver().top().text() == L"Trapping");
-    dialog.driver().top().Answer(IDCANCEL);
+    CHECK(OpenDetails(dialog, L"Toner density adjustment").pageTitles ==
+          std::vector<std::wstring>{L"Cyan", L"Magenta", L"Yellow", L"Black"});
+    CHECK(OpenDetails(dialog, L"Trapping").title == L"Trapping");
     REQUIRE(dialog.Cancel());
 }
 
@@ -67,10 +61,7 @@ TEST_CASE("the toner density row opens the black toner alone on a device that pr
         test.device().enabled.Assign(FlagId::SpecialMonochrome, specialMonochrome);
         test.Rebuild();
         TestDialog dialog(test.context(), DialogId::QualityDetails);
-        dialog.control(control::DetailsList).Select(L"Toner density adjustment");
-        dialog.control(control::DetailsButton).Click();
-        CHECK(dialog.driver().top().pageTitles() == std::vector<std::wstring>{L"Black"});
-        dialog.driver().top().Answer(IDCANCEL);
+        CHECK(OpenDetails(dialog, L"Toner density adjustment").pageTitles == std::vector<std::wstring>{L"Black"});
         REQUIRE(dialog.Cancel());
     }
 }
