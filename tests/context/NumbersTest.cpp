@@ -21,26 +21,18 @@ TEST_CASE("lengths round to the nearest unit, and scaling truncates toward zero"
     CHECK(ScaleByPercent(-7, 150) == -10);
 }
 
-/// A display of `dpiX` by `dpiY` dots per inch, which Wine's, square at 96, never is.
-template <int dpiX, int dpiY>
-int WINAPI UnevenDeviceCaps(HDC dc, int index) {
-    static const auto real = reinterpret_cast<decltype(&GetDeviceCaps)>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"gdi32.dll"), "GetDeviceCaps")));
-    return index == LOGPIXELSX ? dpiX : index == LOGPIXELSY ? dpiY : real(dc, index);
-}
-
 TEST_CASE("lengths scale by the whole percent of each axis: of the device each time, of the screen as it was") {
     const TestPrinter printer;
     std::unique_ptr<DriverContext> context;
     {
         // 120 by 192 dpi: 125 and 200 percent.
-        const ImportRedirect screen(ModuleHandle(), "GetDeviceCaps", UnevenDeviceCaps<120, 192>);
+        const ImportRedirect screen(ModuleHandle(), "GetDeviceCaps", DeviceCapsAtDpi<120, 192>);
         context = MakeTestContext(printer);
     }
     const WindowDc dc;
     {
         // 100 by 144 dpi: 104 (not 104.17) and 150 percent.
-        const ImportRedirect device(ModuleHandle(), "GetDeviceCaps", UnevenDeviceCaps<100, 144>);
+        const ImportRedirect device(ModuleHandle(), "GetDeviceCaps", DeviceCapsAtDpi<100, 144>);
         CHECK(ScaleByDpiX(dc.get(), 24) == 24);  // 24.96
         CHECK(ScaleByDpiX(dc.get(), 250) == 260);
         CHECK(ScaleByDpiY(dc.get(), 24) == 36);

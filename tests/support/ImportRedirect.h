@@ -70,4 +70,12 @@ Function* SystemFunction(const wchar_t* module, const char* name) {
     return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(module), name)));
 }
 
+/// A stand-in for `GetDeviceCaps`: a display of `dpiX` by `dpiY` dots per inch, whatever the screen has. Every other
+/// question goes to the system.
+template <int dpiX, int dpiY>
+int WINAPI DeviceCapsAtDpi(HDC dc, int index) {
+    static const auto real = SystemFunction<decltype(GetDeviceCaps)>(L"gdi32.dll", "GetDeviceCaps");
+    return index == LOGPIXELSX ? dpiX : index == LOGPIXELSY ? dpiY : real(dc, index);
+}
+
 }  // namespace velmo

@@ -2,6 +2,7 @@
 
 // Reading what a window draws, through its own painting into a bitmap of the tests.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,6 +48,20 @@ public:
             }
         }
         return false;
+    }
+
+    /// The smallest rectangle that holds every pixel of `area` of another colour than `ground`; empty when none.
+    RECT BoundsOfOtherColourIn(RECT area, COLORREF ground) const {
+        const ScopedSelection selected(canvas_.get(), picture_.get());
+        RECT bounds{area.right, area.bottom, area.left, area.top};
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                if (GetPixel(canvas_.get(), x, y) == ground) continue;
+                bounds = {std::min<LONG>(bounds.left, x), std::min<LONG>(bounds.top, y),
+                          std::max<LONG>(bounds.right, x + 1), std::max<LONG>(bounds.bottom, y + 1)};
+            }
+        }
+        return bounds.left < bounds.right ? bounds : RECT{};
     }
 
 private:

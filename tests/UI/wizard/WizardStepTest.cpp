@@ -14,6 +14,7 @@
 #include "ids/Wizard.h"
 #include "settings/framework/CmSvMulti.h"
 #include "settings/groups/PDLSvConflict.h"
+#include "support/ImportRedirect.h"
 #include "support/ScopedMeasurement.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
@@ -312,30 +313,64 @@ TEST_CASE("a press on the band goes back or on to the step beside this one, wher
     CHECK(Shows(Band{page}.Press(1), control::HandoutSources));
 }
 
-TEST_CASE("the band pictures each step over the middle of its part, above its title") {
-    constexpr COLORREF kCurrentLayout = RGB(0x2B, 0x6C, 0xB0);
+/// Where the band puts the picture of `step` on a screen of `dpi`: over the middle of the step's part, in the upper
+/// half of the band, at the size that the screen gives its 20 pixels, or as tall as that half where it would be taller.
+RECT BandPicturePlace(RECT band, int dpi, int step) {
+    const LONG side = 20 * (dpi * 100 / 96) / 100;
+    const LONG half = band.bottom / 2;
+    const LONG centre = band.right * (2 * step + 1) / 6;
+    if (side > half) return {centre - half / 2, 0, centre - half / 2 + half, half};
+    const LONG top = (half - side) / 2;
+    return {centre - side / 2, top, centre - side / 2 + side, top + side};
+}
+
+/// The booklet's first step, with the pictures of its band, and the bar of the open step standing out from the
+/// others under the titles.
+void CheckBand(int dpi) {
     WizardPrinter printer;
     TestDialog page(printer.test.context(), DialogId::SimpleWizard);
     StartWizard(page, control::WizardBookletChoice);
     const HWND band = page.driver().top().control(control::WizardSteps).handle();
     RECT client{};
     GetClientRect(band, &client);
-    const LONG centre = client.right / 6;
-    const LONG half = client.bottom / 2;
     const ClientPicture shown(band);
-    CHECK(shown.HasColourIn({centre - half / 2, 0, centre + half / 2, half}, kCurrentLayout));
-    CHECK_FALSE(shown.HasColourIn({0, 0, centre - half / 2, client.bottom}, kCurrentLayout));
-    CHECK_FALSE(shown.HasColourIn({centre + half / 2, 0, client.right, client.bottom}, kCurrentLayout));
+    const LONG half = client.bottom / 2;
+    for (int step = 0; step < 3; ++step) {
+        CAPTURE(step);
+        const RECT place = BandPicturePlace(client, dpi, step);
+        // What the picture draws of its square: its sheet or tray, from near its top to near its bottom.
+        const RECT part{client.right * step / 3, 0, client.right * (step + 1) / 3, half};
+        const RECT drawn = shown.BoundsOfOtherColourIn(part, GetSysColor(COLOR_BTNFACE));
+        CHECK(drawn.left >= place.left);
+        CHECK(drawn.right <= place.right);
+        CHECK(drawn.top >= place.top);
+        CHECK(drawn.bottom <= place.bottom);
+        CHECK((drawn.bottom - drawn.top) * 4 >= (place.bottom - place.top) * 3);
+    }
+    // Only the open step's picture has the colour of the layout being chosen, and no title under it.
+    constexpr COLORREF kCurrentLayout = RGB(0x2B, 0x6C, 0xB0);
+    const LONG first = client.right / 3;
+    CHECK(shown.HasColourIn(BandPicturePlace(client, dpi, 0), kCurrentLayout));
+    CHECK_FALSE(shown.HasColourIn({first, 0, client.right, client.bottom}, kCurrentLayout));
     CHECK_FALSE(shown.HasColourIn({0, half, client.right, client.bottom}, kCurrentLayout));
-    // Under the titles, the bar of the open step stands out from the others.
     constexpr COLORREF kOpenStep = RGB(62, 80, 112);
     constexpr COLORREF kOtherStep = RGB(187, 187, 187);
-    const LONG third = client.right / 3;
     const LONG bar = client.bottom - 3;
-    CHECK(shown.HasColourIn({0, bar, third, client.bottom}, kOpenStep));
-    CHECK_FALSE(shown.HasColourIn({0, bar, third, client.bottom}, kOtherStep));
-    CHECK(shown.HasColourIn({third, bar, client.right, client.bottom}, kOtherStep));
-    CHECK_FALSE(shown.HasColourIn({third, bar, client.right, client.bottom}, kOpenStep));
+    CHECK(shown.HasColourIn({0, bar, first, client.bottom}, kOpenStep));
+    CHECK_FALSE(shown.HasColourIn({0, bar, first, client.bottom}, kOtherStep));
+    CHECK(shown.HasColourIn({first, bar, client.right, client.bottom}, kOtherStep));
+    CHECK_FALSE(shown.HasColourIn({first, bar, client.right, client.bottom}, kOpenStep));
+}
+
+TEST_CASE("the band pictures each step over the middle of its part, above its title, as large as the screen makes it") {
+    SUBCASE("on this screen") {
+        const WindowDc screen;
+        CheckBand(GetDeviceCaps(screen.get(), LOGPIXELSY));
+    }
+    SUBCASE("on a screen of three times the dots, where the pictures would be taller than half the band") {
+        const ImportRedirect dense(ModuleHandle(), "GetDeviceCaps", DeviceCapsAtDpi<288, 288>);
+        CheckBand(288);
+    }
 }
 
 TEST_CASE("a source that cannot carry the job keeps the band from going on, from the step's start") {
