@@ -112,7 +112,7 @@ FARPROC WINAPI FindStandInHost(HMODULE module, LPCSTR name) {
     return SystemFunction<decltype(GetProcAddress)>(L"kernel32.dll", "GetProcAddress")(module, name);
 }
 
-TEST_CASE("the sheets opened for a caller take the edited copy back only when the host sets a result") {
+TEST_CASE("a caller's sheets give the edited copy back to the record and the items only when the host sets a result") {
     const struct {
         UserAction action;
         uint32_t state;
@@ -126,6 +126,9 @@ TEST_CASE("the sheets opened for a caller take the edited copy back only when th
         CAPTURE(static_cast<int>(c.action));
         TestCommands test;
         test.settings().dm.dmCopies = 2;
+        test.Reload();
+        const Fn copies = FunctionOf(SettingId::Copies);
+        REQUIRE(test.Get<int16_t>(copies) == 2);
         HostRun run{.action = c.action};
         currentRun = &run;
         const ImportRedirect host(ModuleHandle(), "GetProcAddress", FindStandInHost);
@@ -138,6 +141,8 @@ TEST_CASE("the sheets opened for a caller take the edited copy back only when th
         CHECK(run.owner == reinterpret_cast<HWND>(0x4321));
         CHECK(block.state == c.state);
         CHECK(test.settings().dm.dmCopies == c.copies);
+        // A command after the sheet answers what the sheet left, not what the items held before it.
+        CHECK(test.Get<int16_t>(copies) == c.copies);
         // The host is asked once, for the spooler's document pages with a header that holds a copy of the record.
         CHECK(run.withoutParameter == -1);
         CHECK(run.withoutService == -1);

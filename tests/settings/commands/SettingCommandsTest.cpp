@@ -846,8 +846,8 @@ TEST_CASE("a department login is checked with the device where one is asked, and
     using enum VerifyAccountValue::Reason;
     constexpr auto kUntold = VerifyAccountValue::Reason{77};
     VerifyAccountValue::Reason reason{};
-    const auto verify = [&reason](DriverContext& context) {
-        VerifyAccountValue check{.login = {L"777", L"5678"}, .reason = kUntold};
+    const auto verify = [&reason](DriverContext& context, const DepartmentLogin& login = {L"777", L"5678"}) {
+        VerifyAccountValue check{.login = login, .reason = kUntold};
         const SdkResult result = RunSdkCommand(context, SdkMode::Execute, Fn::VerifyAccount, SdkBuffer::Of(check));
         reason = check.reason;
         return result;
@@ -872,6 +872,23 @@ TEST_CASE("a department login is checked with the device where one is asked, and
         const device::ScriptedDevice scripted(device::ColourDeviceDescription());
         CHECK(verify(test.context()) == Ok);
         CHECK(reason == kUntold);
+    }
+    {
+        // A device without the unit that looks departments up (kind 4) is given the ID as the number it reads as,
+        // with the PIN as typed.
+        std::string description(device::ColourDeviceDescription());
+        for (const auto& [from, to] :
+             {std::pair{"OptionalUnits_Binary:Data = bytes 00 02 04", "OptionalUnits_Binary:Data = bytes 00 02 05"},
+              std::pair{"accepts 1234 5678", "accepts 777 5678"}}) {
+            const size_t at = description.find(from);
+            REQUIRE(at != std::string::npos);
+            description.replace(at, std::strlen(from), to);
+        }
+        const device::ScriptedDevice scripted(description);
+        CHECK(verify(test.context()) == Ok);
+        CHECK(reason == kUntold);
+        CHECK(verify(test.context(), {L"777", L"5679"}) == Failed);
+        CHECK(reason == Refused);
     }
     // Over the bidirectional channel with no device, the ID is not looked up but verified as it stands: refused.
     test.device().enabled.Set(FlagId::GenericCompatible);
