@@ -1,6 +1,7 @@
 #include <doctest/doctest.h>
 
-#include <bit>
+#include <string>
+#include <vector>
 
 #include "base/ScopeExit.h"
 #include "core/datafile/DriverDataRecord.h"
@@ -9,6 +10,7 @@
 #include "settings/quality/PCColorSettings.h"
 #include "support/DataFiles.h"
 #include "support/RuleWalk.h"
+#include "support/ScriptedProfileLibrary.h"
 #include "support/TestSettings.h"
 #include "support/TestText.h"
 
@@ -747,61 +749,20 @@ TEST_CASE("validation leaves what the quality controls show") {
     }
 }
 
-// A profile library whose handles are the addresses of these rows.
-struct FakeProfile {
-    const char* path;
-    const char* deviceClass;  // null when it cannot be opened
-    std::string_view description;
-};
-
-constexpr FakeProfile kProfiles[] = {
-    {"Q:\\icc\\sRGB Color Space Profile.icm", "mntr", "sRGB"},
-    {"Q:\\icc\\press.icc", "prtr", "Press"},
-    {"Q:\\icc\\broken.icc", nullptr, ""},
-    {"Q:\\icc\\scan.icc", "scnr", "0123456789012345678901234567890123456789012345678901234567890123456789"},
-};
-
-int openHandles = 0;
-
-template <class Function>
-FARPROC Entry(Function* function) {
-    return std::bit_cast<FARPROC>(function);
-}
-
-ColourProfileLibrary MakeProfileLibrary() {
-    return {
-        .initialize = Entry<tinvo::Initialize>([]() -> BOOL { return ++openHandles; }),
-        .terminate = Entry<tinvo::Terminate>([] { --openHandles; }),
-        .getProfileEnumerator = Entry<tinvo::GetProfileEnumerator>([](const char* folder) -> HANDLE {
-            CHECK(std::string(folder) == "Q:\\icc\\");
-            return &++openHandles;
-        }),
-        .disposeProfileEnumerator = Entry<tinvo::DisposeProfileEnumerator>([](HANDLE) { --openHandles; }),
-        .getProfileDescriptor = Entry<tinvo::GetProfileDescriptor>(
-            [](HANDLE, uint32_t number, tinvo::ProfileDescriptor* descriptor) -> uint32_t {
-                return descriptor ? CopyText(descriptor->path, kProfiles[number - 1].path) : std::size(kProfiles);
-            }),
-        .openProfile = Entry<tinvo::OpenProfile>([](const tinvo::ProfileDescriptor* descriptor, uint32_t) -> HANDLE {
-            const auto* found = std::ranges::find(kProfiles, FieldText(descriptor->path), &FakeProfile::path);
-            return found->deviceClass ? ++openHandles, const_cast<FakeProfile*>(found) : nullptr;
-        }),
-        .closeProfile = Entry<tinvo::CloseProfile>([](HANDLE) { --openHandles; }),
-        .getProfileInfo = Entry<tinvo::GetProfileInfo>([](HANDLE profile, tinvo::ProfileHeader* header) -> BOOL {
-            std::copy_n(static_cast<FakeProfile*>(profile)->deviceClass, 4, header->deviceClass.begin());
-            return TRUE;
-        }),
-        .getTagText = Entry<tinvo::GetTagText>([](HANDLE profile, uint32_t, char* text, uint32_t size) -> uint32_t {
-            return static_cast<FakeProfile*>(profile)->description.copy(text, size);
-        })};
-}
-
 TEST_CASE("only input and display profiles are listed") {
-    const auto files = ListColorProfileFiles(MakeProfileLibrary(), "Q:\\icc");
+    const ScriptedProfileLibrary library({
+        {"Q:\\icc\\sRGB Color Space Profile.icm", "mntr", "sRGB"},
+        {"Q:\\icc\\press.icc", "prtr", "Press"},
+        {"Q:\\icc\\broken.icc", "", ""},
+        {"Q:\\icc\\scan.icc", "scnr", "0123456789012345678901234567890123456789012345678901234567890123456789"},
+    });
+    const auto files = ListColorProfileFiles(library.entryPoints(), "Q:\\icc");
     REQUIRE(files.size() == 2);
     CHECK(files[0].fileName == "\\SRGBCO~1.ICM");
     CHECK(files[1].fileName == "\\scan.icc");
     CHECK(files[1].description.size() == 63);
-    CHECK(openHandles == 0);
+    CHECK(library.listedFolders() == std::vector<std::string>{"Q:\\icc\\"});
+    CHECK(library.openHandles() == 0);
 }
 
 }  // namespace
