@@ -9,6 +9,7 @@
 #include "ids/ColorMatching.h"
 #include "ids/Quality.h"
 #include "ids/SettingPages.h"
+#include "support/ScriptedProfileLibrary.h"
 #include "support/TestContext.h"
 #include "support/TestDialog.h"
 #include "support/TestPrinter.h"
@@ -149,6 +150,41 @@ TEST_CASE("in a customization's set-up the page offers only the stored source pr
     SetFieldText(context->settings().color.objects[ColorSettings::kText].profileFile, "\\VLZ006.ICC");
     TestDialog page(*context, DialogId::ColorMatching);
     CHECK(page.control(control::TrueCmsProfile).items().empty());
+}
+
+TEST_CASE("the source profiles are the system's, the stored one chosen or else the first, and a set-up's its own") {
+    const ScriptedProfileLibrary library({{"C:\\icc\\scan.icc", "scnr", "Office scanner"},
+                                          {"C:\\icc\\press.icc", "prtr", "Press"},
+                                          {"C:\\icc\\screen.icm", "mntr", "Studio screen"}});
+    const std::vector<std::wstring> offered{L"Office scanner", L"Studio screen", L"sRGB"};
+    const struct {
+        const char* stored;
+        const wchar_t* chosen;
+    } kCases[] = {{"\\SCREEN.ICM", L"Studio screen"}, {"None", L"sRGB"}, {"\\gone.icc", L"Office scanner"}};
+    TestSettings test(DeviceModel::Colour);
+    REQUIRE(test.context().has(FeatureId::TrueCms));
+    for (const auto& [stored, chosen] : kCases) {
+        CAPTURE(stored);
+        SetFieldText(test.settings().color.objects[ColorSettings::kText].profileFile, stored);
+        TestDialog page(test.context(), DialogId::ColorMatching);
+        CHECK(page.control(control::TrueCmsProfile).items() == offered);
+        CHECK(page.control(control::TrueCmsProfile).text() == chosen);
+        REQUIRE(page.Cancel());
+    }
+    CHECK(library.listedFolders() == std::vector<std::string>{"C:\\icc\\"});
+
+    // A customization's set-up lists the profiles beside the driver, and offers the stored one alone.
+    const auto block = MakePseudoPrinterBlock(test.printer());
+    const auto context = MakeTestContext(Printer(block.get()));
+    context->device().enabled.Clear(FlagId::ExternalController);
+    context->device().enabled.Set(FlagId::TrueCms);
+    SetFieldText(context->settings().color.objects[ColorSettings::kText].profileFile, "\\SCAN.ICC");
+    TestDialog page(*context, DialogId::ColorMatching);
+    CHECK(page.control(control::TrueCmsProfile).items() == std::vector<std::wstring>{L"Office scanner"});
+    CHECK(page.control(control::TrueCmsProfile).text() == L"Office scanner");
+    REQUIRE(page.Cancel());
+    REQUIRE(library.listedFolders().size() == 2);
+    CHECK(library.listedFolders()[1] == WideToAnsi(context->core().GetDriverDirectoryName()) + "\\");
 }
 
 TEST_CASE("each kind of device offers its own renderings") {
