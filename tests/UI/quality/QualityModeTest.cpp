@@ -55,7 +55,9 @@ TEST_CASE("a command from another control of the quality mode dialog leaves the 
     CHECK(test.settings().color.deviceProfiles[0].kind == kind);
 }
 
-TEST_CASE("a high-definition objective keeps a job for the single box at the resolution that it can have") {
+TEST_CASE(
+    "a high-definition objective keeps a job for the single box at the resolution that it can have, and the rules see "
+    "it at once") {
     using enum PrintObjective;
     const struct {
         PrintObjective objective;
@@ -93,12 +95,14 @@ TEST_CASE("a high-definition objective keeps a job for the single box at the res
         }
         device.details.resolution = ResolutionRange::With1200And300;
         device.details.boxStore = BoxStore::Single;
-        test.Rebuild();
+        // A rule that the lower resolution sets off while the dialog is still open.
+        test.Rebuild("Layout$PaperCenter(ON) :- Quality$Resolution(FINE).");
         WorkingSettingsRecord& record = test.settings();
         record.job.operation = c.operation;
         record.pdl.job.savedOperation = c.afterEditing;
         record.graphics.resolution = 1200;
         record.quality.objective = c.objective == HighDefinitionMode ? General : Graphics;
+        record.page.flags.Clear(PageFlag::CenterOnPaper);
         test.Reload();
         CmSvMulti& resolutions = test.choice(SettingId::Resolution);
         const OptionRow* high = resolutions.findByValue(1200);
@@ -110,6 +114,7 @@ TEST_CASE("a high-definition objective keeps a job for the single box at the res
         const auto chosen = std::ranges::find(rows, RecordValue(c.objective), &OptionRow::value);
         REQUIRE(chosen != rows.end());
         dialog.control(control::Objective).Select(static_cast<int>(chosen - rows.begin()));
+        CHECK(test.value(SettingId::PaperCenter) == (c.expected == 600 ? "ON" : "OFF"));
         REQUIRE(dialog.Confirm());
         REQUIRE(record.quality.baseObjective() == c.objective);
         CHECK(record.graphics.resolution == c.expected);
