@@ -116,6 +116,7 @@ constexpr KeyboardRow kKeyboardRows[] = {
     {DialogId::TimedPrint},
     {DialogId::CarbonCopy},
     {DialogId::DocumentName},
+    {DialogId::QualityDetails},
 };
 
 /// The dialogs that the finishing page and its details open.
@@ -150,7 +151,7 @@ constexpr KeyboardRow kDeviceRows[] = {
     {DialogId::DeviceProperties6},   {DialogId::DeviceFunction},
     {DialogId::PaperSourceSetup},    {DialogId::AccountManagement},
     {DialogId::UserNameAtPrintTime}, {DialogId::SecuredPrint, OnEnter::Waits},
-    {DialogId::DefaultSecuredPrint},
+    {DialogId::DefaultSecuredPrint}, {DialogId::TypeSelect},
 };
 
 /// The page options with their overlays, and the watermarks, text format and language that the pages open. Enter on
