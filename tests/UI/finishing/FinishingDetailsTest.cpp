@@ -46,6 +46,30 @@ TEST_CASE("the finishing details edit the banner sheet, whose paper its row open
     CHECK(finishing.banner.has(BannerFlag::On));
 }
 
+TEST_CASE("Restore defaults keeps the chosen row of the finishing details, and shows the default in it and below it") {
+    TestSettings test(DeviceModel::Colour);
+    test.settings().pdl.finishing.output.Clear(OutputFlag::Rotate180);
+    test.Reload();
+    TestDialog dialog(test.context(), DialogId::FinishingDetails);
+    const Window list = dialog.control(control::DetailsList);
+    list.Select(L"Turn the print by 180 degrees");
+    const int row = list.selection();
+    const Window value = dialog.control(control::DetailsValueList);
+    value.Select(L"On");
+    REQUIRE(ListCell(list, row, 1) == L"On");
+
+    dialog.control(control::RestoreDefaults).Click();
+    CHECK(list.selection() == row);
+    CHECK(ListCell(list, row, 1) == L"Off");
+    CHECK(value.visible());
+    CHECK(value.text() == L"Off");
+    // The value list still speaks for the row: a choice in it is that row's.
+    value.Select(L"On");
+    CHECK(ListCell(list, row, 1) == L"On");
+    REQUIRE(dialog.Confirm());
+    CHECK(test.settings().pdl.finishing.output.has(OutputFlag::Rotate180));
+}
+
 TEST_CASE("the details offer to print always in full colour on a colour device that can fix its colour") {
     // The device's special service shares the number of the feature, but not its meaning.
     const struct {
