@@ -38,4 +38,21 @@ inline constexpr DriverRequest kDeviceSheetRequestWithoutRight{.kind = EntryKind
 inline constexpr DriverRequest kPlainRequest{.kind = EntryKind::DocumentSheets,
                                              .subKind = EntrySubKind::SettingsRecordRequest};
 
+/// For its lifetime, makes the driver data of `context`, which every context of its printer shares, say that the
+/// driver is of another product class; the test printers' data files have only their own.
+class ProductClassOverride {
+public:
+    ProductClassOverride(const DriverContext& context, ProductClass productClass)
+        : data_(const_cast<DriverDataRecord&>(context.driverData())), own_(data_.productClass) {
+        data_.productClass = productClass;
+    }
+    ~ProductClassOverride() { data_.productClass = own_; }
+    ProductClassOverride(const ProductClassOverride&) = delete;
+    ProductClassOverride& operator=(const ProductClassOverride&) = delete;
+
+private:
+    DriverDataRecord& data_;
+    ProductClass own_;
+};
+
 }  // namespace velmo
