@@ -471,6 +471,22 @@ TEST_CASE_FIXTURE(TwoPrinters, "each type chosen in the list shows its descripti
     CHECK(device.reserved17124 == 1);
 }
 
+TEST_CASE_FIXTURE(TwoPrinters, "on a printer of class 5003 every category may ask the device, the basic one too") {
+    DeviceRecord& device = target->device();
+    device.functions.Set(DeviceFunction::TypeChosenByHand);
+    device.category = DeviceCategory::Generic;
+    const ProductClassOverride zepl(*target, ProductClass::Zepl);
+
+    TestDialog dialog(*target, DialogId::TypeSelect);
+    const Window list = dialog.control(control::TypeList);
+    for (const wchar_t* category : {L"Basic device", L"Production press"}) {
+        CAPTURE(WideToAnsi(category));
+        list.Select(category);
+        CHECK(dialog.control(control::TypeAsksDevice).enabled());
+    }
+    REQUIRE(dialog.Cancel());
+}
+
 TEST_CASE_FIXTURE(TwoPrinters,
                   "finding out from the device, chosen after the list, closes the list and asks the device") {
     Export(L"Office 9");
