@@ -562,6 +562,65 @@ TEST_CASE("a paper type name is the first built-in medium of the name the job ca
     CHECK(paper.jobMedia == plain.key);
 }
 
+TEST_CASE("the job's paper type is told, counted and listed by name, and goes back to automatic or the first listed") {
+    using Name = std::array<wchar_t, 128>;
+    const TestCommands test(DeviceModel::Colour);
+    REQUIRE(test.context().has(FeatureId::SelectPaperType));
+    test.Select(SettingId::PaperSelection, "INSERTSHEET");
+    test.Select(SettingId::PaperMethod, "PAPERTYPE");
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    REQUIRE(paper.flags.has(PaperFlag::ByPaperType));
+
+    // The names are those of the media library, in its order.
+    const auto library = test.List<MediaDetails>(Fn::MediaLibrary);
+    REQUIRE(library.size() > 1);
+    const auto names = test.List<Name>(Fn::PaperTypeName);
+    REQUIRE(names.size() == library.size());
+    for (size_t i = 0; i < names.size(); ++i) CHECK(FieldText(names[i]) == FieldText(library[i].name));
+
+    paper.jobMedia = {BrandId::BuiltIn, MediaId::Recycled};
+    const auto recycled = std::ranges::find(library, 11U, &MediaDetails::media);
+    REQUIRE(recycled != library.end());
+    CHECK(FieldText(test.Get<Name>(Fn::PaperTypeName).value()) == FieldText(recycled->name));
+    paper.jobMedia = {BrandId{9}, MediaId{77}};
+    CHECK(FieldText(test.Get<Name>(Fn::PaperTypeName).value()) == L"Unknown");
+
+    // Chosen by type, the default is the library's first medium.
+    CHECK(test.Reset(Fn::PaperTypeName) == Ok);
+    CHECK(FieldText(test.Get<Name>(Fn::PaperTypeName).value()) == FieldText(names.front()));
+    CHECK(paper.jobMedia.isBuiltIn());
+
+    // Chosen by source for all pages, it is the device's own choice.
+    test.Select(SettingId::PaperSelection, "ALLPAGES");
+    test.Select(SettingId::PaperMethod, "PAPERSELECTION");
+    REQUIRE_FALSE(paper.flags.has(PaperFlag::ByPaperType));
+    CHECK(test.Reset(Fn::PaperTypeName) == Ok);
+    CHECK(paper.jobMedia == MediaChoice{});
+
+    // By source for other pages the paper type is not the caller's to choose.
+    test.Select(SettingId::PaperSelection, "INSERTSHEET");
+    paper.jobMedia = {BrandId::BuiltIn, MediaId::Recycled};
+    CHECK(test.Get<uint32_t>(Fn::PaperTypeName, SdkMode::OptionCount) == 0U);
+    Name listed{};
+    CHECK(test.Run(SdkMode::OptionList, Fn::PaperTypeName, SdkBuffer::Of(listed)) == Disabled);
+    CHECK(test.Get<uint32_t>(Fn::MediaLibrary, SdkMode::OptionCount) == 0U);
+    CHECK(test.Reset(Fn::PaperTypeName) == Disabled);
+    CHECK(paper.jobMedia.media == MediaId::Recycled);
+}
+
+TEST_CASE(
+    "with no medium to choose by type, the default paper type finds none, and the paper method follows the record") {
+    const TestCommands test(DeviceModel::Colour);
+    test.Select(SettingId::PaperSelection, "INSERTSHEET");
+    REQUIRE(test.value(SettingId::PaperMethod) != "PAPERTYPE");
+    test.device().enabledMedia = {};
+    // Written beneath the item, which only a commit of the paper method reads again.
+    test.settings().pdl.paper.flags.Set(PaperFlag::ByPaperType);
+    REQUIRE(test.List<MediaDetails>(Fn::MediaLibrary).empty());
+    CHECK(test.Reset(Fn::PaperTypeName) == Unsupported);
+    CHECK(test.value(SettingId::PaperMethod) == "PAPERTYPE");
+}
+
 TEST_CASE("a paper type name that no medium has leaves the paper type, and the paper method follows the record") {
     const TestCommands test(DeviceModel::Colour);
     REQUIRE(test.context().has(FeatureId::SelectPaperType));

@@ -70,9 +70,10 @@ SdkResult ResetPaperType(const SDK& command) {
         command.settings().pdl.paper.jobMedia = kAutomatic;
         return SdkResult::Ok;
     }
+    // Without a medium of the library to start from, no name is found; the paper method is committed all the same.
     const std::vector<DeviceMediaRow> rows = ListMedia(command);
-    if (rows.empty() || !rows.front().key.isBuiltIn()) return SdkResult::Unsupported;
-    return SetPaperTypeName(command, NameOf(command, rows.front().key));
+    const bool fromLibrary = !rows.empty() && rows.front().key.isBuiltIn();
+    return SetPaperTypeName(command, fromLibrary ? NameOf(command, rows.front().key) : std::wstring());
 }
 
 SdkResult PaperTypeName(const SDK& command) {
