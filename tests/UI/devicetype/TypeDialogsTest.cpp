@@ -204,6 +204,7 @@ TEST_CASE_FIXTURE(TwoPrinters,
 
 TEST_CASE_FIXTURE(TwoPrinters, "a type exported from one printer is imported, chosen and removed on another") {
     Export(L"Office 9");
+    target->device().typeIndex = 3;  // of a single type chosen before
     TestDialog dialog(*target, DialogId::TypeSelect);
     dialog.control(control::TypeFromList).Click();
     const size_t listed = dialog.control(control::TypeList).items().size();
@@ -227,6 +228,7 @@ TEST_CASE_FIXTURE(TwoPrinters, "a type exported from one printer is imported, ch
         CHECK(dialog.control(control::TypeList).items().size() == listed + 1);
         REQUIRE(dialog.Confirm());
         CHECK(target->device().category == DeviceCategory::Imported);
+        CHECK(target->device().typeIndex == 0);
         CHECK(FieldText(target->device().typeInfo.displayName) == L"Office 9");
         CHECK(target->device().functions.has(DeviceFunction::TypeChosenByHand));
         CHECK(target->userData().deviceTypeProfile()->selectionAccepted());
