@@ -660,6 +660,56 @@ TEST_CASE("a device's medium with a name that fills its field is named by that f
     CHECK(test.settings().pdl.paper.jobMedia == row.key);
 }
 
+TEST_CASE("the media library tells a device's medium by its own colour, and of a built-in one only how clear it is") {
+    const TestCommands test(DeviceModel::Colour);
+    test.settings().pdl.paper.flags.Set(PaperFlag::ByPaperType);
+    test.Reload();
+    for (const MediaId media : {MediaId::Transparency, MediaId::TransparentFilm, MediaId::TranslucentFilm}) {
+        test.device().enabledMedia.Assign(media, true);
+    }
+    const struct {
+        uint16_t colour;
+        uint32_t code;
+        const wchar_t* text;
+    } kDeviceCases[] = {{269, 269, L"Translucent film"}, {14, 99, L"White"}, {0, 99, L"Other"}, {5, 5, L"Grey"}};
+    std::vector<DeviceMediaRow> rows;
+    for (const auto& c : kDeviceCases) {
+        rows.push_back({.key = {BrandId{3}, MediaId{static_cast<uint16_t>(rows.size() + 1)}},
+                        .color = MediaColor{c.colour},
+                        .attribute = 50});
+        rows.back().name[0] = static_cast<char>('a' + rows.size());
+    }
+    const DeviceMediaStore store(test.printer(), test.context().driverData().pdl.code, test.printer().name());
+    REQUIRE(store.SaveDeviceMediaList(rows, std::to_underlying(DeviceCharset::Latin1)));
+
+    const auto library = test.List<MediaDetails>(Fn::MediaLibrary);
+    for (size_t i = 0; i < std::size(kDeviceCases); ++i) {
+        CAPTURE(kDeviceCases[i].colour);
+        const auto found = std::ranges::find_if(
+            library, [&](const MediaDetails& entry) { return entry.brand == 3 && entry.media == i + 1; });
+        REQUIRE(found != library.end());
+        CHECK(found->colour.code == kDeviceCases[i].code);
+        CHECK(FieldText(found->colour.text) == kDeviceCases[i].text);
+        CHECK(found->attribute == 10U);  // told in steps of 5
+    }
+    const struct {
+        MediaId media;
+        uint32_t code;
+    } kBuiltInCases[] = {{MediaId::Recycled, 1},
+                         {MediaId::Transparency, 12},
+                         {MediaId::TransparentFilm, 12},
+                         {MediaId::TranslucentFilm, 13}};
+    for (const auto& [media, code] : kBuiltInCases) {
+        CAPTURE(std::to_underlying(media));
+        const auto found = std::ranges::find_if(library, [&](const MediaDetails& entry) {
+            return entry.brand == 0 && entry.media == MapMediaIdToCommandCode(media);
+        });
+        REQUIRE(found != library.end());
+        CHECK(found->colour.code == code);
+        CHECK(found->attribute == 0U);
+    }
+}
+
 TEST_CASE("the device's media list is fetched for the printer, and fails without a device") {
     TestCommands test(DeviceModel::Colour);
     test.device().enabled.Set(FlagId::GenericCompatible);

@@ -106,11 +106,15 @@ MediaColor ReportedColour(const DeviceMediaRow& row) {
     return row.color == MediaColor::Clear ? MediaColor::Clear : MediaColor::Translucent;
 }
 
+/// Callers know the colours up to translucent and the devices' translucent film; a colour without a value is told as
+/// the other colour, and any colour they do not know as the other colour named white.
 MediaAttribute DescribeColour(const SDK& command, MediaColor colour) {
     constexpr uint32_t kOtherColour = 99;
-    const StringId name = GetMediaColorName(colour);
-    if (name == StringId::None) return Describe(command, kOtherColour, GetMediaColorName(MediaColor::White));
-    return Describe(command, colour == MediaColor{} ? kOtherColour : std::to_underlying(colour), name);
+    if (colour == MediaColor{}) return Describe(command, kOtherColour, GetMediaColorName(colour));
+    const bool known = colour == MediaColor::TranslucentAlias ||
+                       std::to_underlying(colour) <= std::to_underlying(MediaColor::Translucent);
+    if (!known) return Describe(command, kOtherColour, GetMediaColorName(MediaColor::White));
+    return Describe(command, std::to_underlying(colour), GetMediaColorName(colour));
 }
 
 MediaDetails DescribeMedium(const SDK& command, const DeviceMediaRow& row) {
