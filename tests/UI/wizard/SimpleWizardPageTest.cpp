@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "UI/wizard/WizardSteps.h"
@@ -51,6 +52,14 @@ TEST_CASE("the wizard's page moves the rows up past one that the device cannot d
     CHECK(RectOf(booklet).top == RectOf(handout).top);
     CHECK(RectOf(envelope).top > RectOf(booklet).top);
     CHECK(RectOf(envelope).top < RectOf(booklet).bottom + (RectOf(booklet).bottom - RectOf(booklet).top));
+    // Its title and its note go with it, to where the handout's were.
+    for (const auto [moved, place] : {std::pair{control::WizardBookletTitle, control::WizardHandoutTitle},
+                                      std::pair{control::WizardBookletNote, control::WizardHandoutNote}}) {
+        CHECK(page.control(moved).visible());
+        CHECK_FALSE(page.control(place).visible());
+        CHECK(RectOf(page.control(moved)).left == RectOf(page.control(place)).left);
+        CHECK(RectOf(page.control(moved)).top == RectOf(page.control(place)).top);
+    }
 
     envelope.Click();
     Window step = page.driver().top();
@@ -219,12 +228,14 @@ TEST_CASE("the wizard's choices are pictures that light up under the pointer and
     // The pointer lights one choice at a time, and none once it is over the page itself.
     const std::vector<COLORREF> handoutLook = Painted(handout);
     const std::vector<COLORREF> bookletLook = Painted(booklet);
-    page.driver().Perform([&] { handout.Send(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5)); });
+    // Each choice whose look changes is painted again at once.
+    CHECK(LeavesToRepaint(page.driver(), handout.handle(), [&] { handout.Send(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5)); }));
     CHECK(Painted(handout) != handoutLook);
-    page.driver().Perform([&] { booklet.Send(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5)); });
+    CHECK(LeavesToRepaint(page.driver(), handout.handle(), [&] { booklet.Send(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5)); }));
     CHECK(Painted(handout) == handoutLook);
     CHECK(Painted(booklet) != bookletLook);
-    page.driver().Perform([&] { page.page().Send(WM_MOUSEMOVE, 0, MAKELPARAM(1, 1)); });
+    CHECK(
+        LeavesToRepaint(page.driver(), booklet.handle(), [&] { page.page().Send(WM_MOUSEMOVE, 0, MAKELPARAM(1, 1)); }));
     CHECK(Painted(booklet) == bookletLook);
 
     // A choice pressed follows the pointer that it holds: it comes up as the pointer leaves it, and starts nothing.
