@@ -373,7 +373,7 @@ TEST_CASE("the band pictures each step over the middle of its part, above its ti
     }
 }
 
-TEST_CASE("a source that cannot carry the job keeps the band from going on, from the step's start") {
+TEST_CASE("a source that cannot carry the job is greyed, and keeps the band from going on from the step's start") {
     WizardPrinter printer;
     TestSettings& test = printer.test;
     TestDialog page(test.context(), DialogId::SimpleWizard);
@@ -389,6 +389,19 @@ TEST_CASE("a source that cannot carry the job keeps the band from going on, from
     CHECK_FALSE(Band{page}.ShowsHandOver(2));
     CHECK(Band{page}.Press(2).handle() == paper.handle());
     CHECK(page.driver().depth() == 2);
+
+    // Its name is greyed in the list; that of a source that can carry the job is not.
+    const Window list = paper.control(control::HandoutSources);
+    list.Select(0);
+    const auto nameOf = [&](int item) {
+        RECT name{.left = LVIR_LABEL};
+        ListView_GetItemRect(list.handle(), item, &name, LVIR_LABEL);
+        return name;
+    };
+    REQUIRE_FALSE(block.bodyBlocked[1]);
+    CHECK(PaintsColourIn(list.handle(), nameOf(1), GetSysColor(COLOR_GRAYTEXT)));
+    CHECK_FALSE(PaintsColourIn(list.handle(), nameOf(2), GetSysColor(COLOR_GRAYTEXT)));
+    CHECK(PaintsColourIn(list.handle(), nameOf(2), GetSysColor(COLOR_WINDOWTEXT)));
 }
 
 TEST_CASE("an envelope attachment in the first drawer spares the first row of a source list where a bypass leads it") {
