@@ -352,6 +352,46 @@ TEST_CASE("where the device says whether each source may be used, the source lis
           std::vector<std::wstring>{L"Paper source", L"Paper size", L"Paper type", L"Paper left", L"State", L"Usable"});
 }
 
+TEST_CASE("the source list shows of each source whether the device lets it be used, as the device last reported it") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    test.device().enabled.Set(FlagId::RestrictedInputTray);
+    test.Rebuild();
+    PaperSourceInfoBlock seen{};
+    const auto report = [&](size_t at, const wchar_t* name, PaperSource source, TraySize fixed, uint16_t listed) {
+        SetFieldText(seen[at].sourceName, name);
+        seen[at].source = source;
+        seen[at].paper = PaperCode::A4;
+        seen[at].fixedSize = fixed;
+        seen[at].listedByDevice = listed;
+    };
+    report(0, L"Drawer 1", PaperSource::Drawer1, TraySize::Fixed, 1);
+    report(1, L"Drawer 2", PaperSource::Drawer2, TraySize::NotFixed, 0);
+    SYSTEMTIME now{};
+    GetSystemTime(&now);
+    REQUIRE(test.context().userData().configuration()->WritePaperSourceInfoStore(seen, now));
+
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    StartWizard(page, control::WizardHandoutChoice);
+    const Window sources = Press(page, control::Ok);
+    const HWND list = sources.control(control::HandoutSources).handle();
+    const int last = Header_GetItemCount(ListView_GetHeader(list)) - 1;
+    const WizardWorkBlock& block = GetWizardWorkBlock(test.context());
+    const auto shown = [&](PaperSource source) {
+        for (size_t row = 0; row < block.rows.size(); ++row) {
+            if (block.rows[row].sourceId != source) continue;
+            std::array<wchar_t, 64> state{};
+            ListView_GetItemText(list, static_cast<int>(row) + 1, last, state.data(), 64);
+            return std::pair{std::wstring(state.data()), block.rows[row].sizeFixed};
+        }
+        return std::pair{std::wstring(L"not listed"), false};
+    };
+    CHECK(shown(PaperSource::Drawer1) == std::pair{std::wstring(L"Enabled on the device"), true});
+    CHECK(shown(PaperSource::Drawer2) == std::pair{std::wstring(L"Disabled on the device"), false});
+    CHECK(shown(PaperSource::Drawer3) == std::pair{std::wstring(L"Unknown"), false});
+    sources.control(control::Cancel).Click();
+}
+
 TEST_CASE("the first item of the handout's source list stands for no source, with which Next does not go on") {
     WizardPrinter printer;
     TestSettings& test = printer.test;
