@@ -546,7 +546,7 @@ TEST_CASE("double staples that the chosen source cannot feed move to a corner of
     }
 }
 
-TEST_CASE("a source is ruled out for handouts by its size, or by the envelope attachment in its drawer") {
+TEST_CASE("a source is ruled out for handouts and booklets by its size, or by the envelope attachment in its drawer") {
     WizardPrinter printer;
     TestSettings& test = printer.test;
     const WizardSourceRow unknown{.sourceId = PaperSource::Drawer1};
@@ -554,6 +554,8 @@ TEST_CASE("a source is ruled out for handouts by its size, or by the envelope at
     custom.sizeCode = PaperCode::Custom;
     CHECK_FALSE(IsHandoutSourceUnusable(test.context(), unknown, false));
     CHECK(IsHandoutSourceUnusable(test.context(), custom, false));
+    CHECK_FALSE(IsBookletBodyUnusable(test.context(), unknown, false));
+    CHECK(IsBookletBodyUnusable(test.context(), custom, false));
 
     struct Case {
         uint32_t attachment;
@@ -572,6 +574,7 @@ TEST_CASE("a source is ruled out for handouts by its size, or by the envelope at
         test.device().feed.envelopeAttachment.option = FeedOption{c.attachment};
         const WizardSourceRow row{.sourceId = c.source};
         CHECK(IsHandoutSourceUnusable(test.context(), row, false) == c.unusable);
+        CHECK(IsBookletBodyUnusable(test.context(), row, false) == c.unusable);
     }
 
     // The first row is the bypass, not a drawer, wherever a bypass is fitted and no POD deck displaces it.
