@@ -211,10 +211,12 @@ bool FinishingProc::ValidateInput() {
         const auto* length = manager() ? manager()->Find<FinishingLengthField>(setting) : nullptr;
         if (length == nullptr || !IsWindowVisible(item(field))) return std::nullopt;
         const AdjustLimits& limits = length->limits();
+        // In the unit that the field shows, which the record keeps for these lengths.
         return NumberCheck{.field = field,
                            .range = {limits.metric.min, limits.metric.max, 1},
                            .message = message,
-                           .inches = NumberRange{limits.inches.min, limits.inches.max, 2}};
+                           .inches = NumberRange{limits.inches.min, limits.inches.max, 2},
+                           .unit = length->prefersInches() ? LengthUnit::Inches : LengthUnit::Millimetres};
     };
 
     bool widthAccepted = true;

@@ -142,6 +142,35 @@ TEST_CASE("the Finishing page takes a trimmed amount from 0.08 inch, and refuses
     CHECK(test.settings().pdl.finishing.foreTrimWidth == 20);
 }
 
+TEST_CASE(
+    "the Finishing page checks a finished height in the millimetres it shows: 2 mm left at top and bottom, no less") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().finishing.Set(Finishing::TopBottomTrimmer);
+    MakeTrimmedBooklet(test);
+    REQUIRE(test.context().has(FeatureId::TopBottomTrimmer));
+    test.Select(SettingId::TrimmerSelect, "WIDTHHEIGHT");
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    // The trims are kept in millimetres, though the user measures in inches.
+    REQUIRE(test.context().userData().usesInches());
+    finishing.output.Set(OutputFlag::MetricUnits);
+    finishing.topBottomTrimWidth = 50;
+    test.Reload();
+    TestDialog page(test.context(), DialogId::Finishing);
+    const Window field = page.control(control::FinishedHeight);
+    REQUIRE(field.visible());
+    // The field shows what is left of the sheet once 5 mm are cut at its top and bottom.
+    const int uncut = std::stoi(field.text()) + 10;
+    const auto type = [&](int millimetres) { field.Type(std::to_wstring(millimetres) + L".0"); };
+
+    type(uncut - 3);
+    CHECK_FALSE(page.Confirm());
+    CHECK(page.Dismiss() == MessageId::FinishedSizeOutOfRange);
+    CHECK(page.focused() == control::FinishedHeight);
+    type(uncut - 4);
+    REQUIRE(page.Confirm());
+    CHECK(finishing.topBottomTrimWidth == 20);
+}
+
 TEST_CASE("the further trimming controls of the Finishing page show what has changed beneath them") {
     TestSettings test(DeviceModel::Colour);
     MakeTrimmedBooklet(test);
