@@ -171,6 +171,19 @@ TEST_CASE(
     CHECK(finishing.topBottomTrimWidth == 20);
 }
 
+TEST_CASE(
+    "a binding chosen on the Finishing page is checked by the rules at once, and the punching shows what they leave") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild("Adva$PunchCB(NONE) :- Layout$BindingLocation(SHORTTR).\n");
+    test.Select(SettingId::Punch, "ON");
+    TestDialog page(test.context(), DialogId::Finishing);
+    page.control(control::BindingLocation).Select(L"Short edge (top)");
+    CHECK(test.value(SettingId::BindingLocation) == "SHORTTR");
+    CHECK(test.value(SettingId::Punch) == "NONE");
+    CHECK(page.control(control::Punch).text() == L"None");
+    REQUIRE(page.Confirm());
+}
+
 TEST_CASE("the further trimming controls of the Finishing page show what has changed beneath them") {
     TestSettings test(DeviceModel::Colour);
     MakeTrimmedBooklet(test);
