@@ -792,6 +792,30 @@ TEST_CASE("choosing a booklet on the Finishing page offers the booklet wizard, a
     CHECK(test.value(SettingId::CenterFold) == "STPL");
 }
 
+TEST_CASE("a booklet chosen on the Finishing page is folded and stitched in the middle only where the rules let it") {
+    const struct {
+        const char* rules;
+        bool folded;
+    } kCases[] = {
+        {"", true},
+        {"Adva$CenterFold(_) :- disable.\n", false},
+        {"$$(_) :- hide_element(Adva$CenterFold, [STPL]).\n", false},
+    };
+    for (const auto& [rules, folded] : kCases) {
+        CAPTURE(rules);
+        TestSettings test(DeviceModel::Colour);
+        test.Rebuild(rules);
+        const std::string before = test.value(SettingId::CenterFold);
+        REQUIRE(before != "STPL");
+        TestDialog page(test.context(), DialogId::Finishing);
+        page.control(control::PrintingSides).Select(L"Booklet");
+        page.Dismiss(IDNO);
+        REQUIRE(test.settings().page.layout == PageLayout::Booklet);
+        CHECK(test.value(SettingId::CenterFold) == (folded ? "STPL" : before));
+        REQUIRE(page.Confirm());
+    }
+}
+
 /// The caption as the button holds it, access-key mark included.
 std::wstring CaptionOf(const Window& button) {
     std::array<wchar_t, 64> caption{};
