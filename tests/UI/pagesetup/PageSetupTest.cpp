@@ -226,6 +226,62 @@ TEST_CASE("each output method of the list has a tip of its own") {
     CHECK(older != test.context().text(text::MethodSecuredTip));
 }
 
+TEST_CASE(
+    "an output method with details asks for them, and opens its dialog on Yes or, with the print processor, at once") {
+    const struct {
+        const wchar_t* method;
+        MessageId question;
+        bool askedWithPrintProcessor;
+    } kCases[] = {
+        {L"Store in mailbox", MessageId::ConfirmStoreDetails, false},
+        {L"Secured print", MessageId::ConfirmSecuredDetails, false},
+        {L"Hold", MessageId::ConfirmHoldDetails, false},
+        // The time is never asked for at print time.
+        {L"Timed print", MessageId::ConfirmTimedDetails, true},
+    };
+    for (const auto& c : kCases) {
+        for (const bool printProcessor : {false, true}) {
+            CAPTURE(WideToAnsi(c.method));
+            CAPTURE(printProcessor);
+            TestSettings test(DeviceModel::Colour);
+            test.device().enabled.Assign(FlagId::PrintProcessor, printProcessor);
+            test.device().functions.Set(DeviceFunction::SetUserInformation);
+            test.Rebuild();
+            TestDialog page(test.context(), DialogId::PageSetup);
+            const Window methods = page.control(control::JobOperation);
+            const bool asked = !printProcessor || c.askedWithPrintProcessor;
+            if (asked) {
+                methods.Select(c.method);
+                CHECK(page.Dismiss(IDNO) == c.question);
+                CHECK(page.driver().depth() == 1);
+                methods.Select(L"Print");
+            }
+            methods.Select(c.method);
+            if (asked) CHECK(page.Dismiss(IDYES) == c.question);
+            REQUIRE(page.driver().depth() == 2);
+            page.driver().top().Answer(IDCANCEL);
+            REQUIRE(page.Cancel());
+        }
+    }
+}
+
+TEST_CASE("edit and preview takes the overlay off the job, which the editing program cannot show") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    WorkingSettingsRecord& record = test.settings();
+    record.overlay.mode = OverlayMode::UseForm;
+    SetFieldText(record.overlay.path, "C:\\forms\\letter.ovl");
+    record.pdl.overlay.useLocation = FormLocation::Device;
+    test.Reload();
+    TestDialog page(test.context(), DialogId::PageSetup);
+    page.control(control::JobOperation).Select(L"Edit and preview");
+    CHECK(page.Dismiss() == MessageId::None);
+    REQUIRE(page.Confirm());
+    CHECK(record.overlay.mode == OverlayMode::None);
+    CHECK(FieldText(record.overlay.path).empty());
+    CHECK(record.pdl.overlay.useLocation == FormLocation::File);
+}
+
 TEST_CASE("the tip of timed printing names the time once there is one") {
     TestSettings test(DeviceModel::Colour);
     test.Rebuild();
