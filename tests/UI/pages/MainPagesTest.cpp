@@ -1080,6 +1080,33 @@ TEST_CASE("a favourite is applied when its list closes or is left, but not at ea
     CHECK(favourites.Delete(L"Grey", ProfileKind::User));
 }
 
+TEST_CASE("a favourite chosen on the Finishing page keeps its staple and binding while the page takes its settings") {
+    TestSettings test(DeviceModel::Colour);
+    DriverContext& context = test.context();
+    Profile& favourites = GetFavourites(context);
+    test.Select(SettingId::FinishingMethod, "STAPLE");
+    test.Select(SettingId::BindingLocation, "SHORTTR");
+    test.Select(SettingId::StaplePosition, "TOP_W");
+    const StaplePosition stapled = test.settings().finishing.staplePosition;
+    REQUIRE(stapled != context.defaultSettings().finishing.staplePosition);
+    FavouriteEntry right{.name = L"Right", .kind = ProfileKind::User};
+    REQUIRE(right.TakeSettings(context.core(), context.settings()));
+    REQUIRE(favourites.Save(right));
+    test.settings() = context.defaultSettings();
+    test.Reload();
+
+    TestDialog page(context, DialogId::Finishing);
+    const Window list = page.control(control::Favourites);
+    list.Select(L"Right");
+    list.Leave();
+    CHECK(test.settings().finishing.staplePosition == stapled);
+    CHECK(test.value(SettingId::StaplePosition) == "TOP_W");
+    CHECK(page.control(control::BindingLocation).text() == L"Short edge (top)");
+    REQUIRE(page.Confirm());
+    CHECK(test.settings().finishing.staplePosition == stapled);
+    CHECK(favourites.Delete(L"Right", ProfileKind::User));
+}
+
 TEST_CASE(
     "a favourite chosen with the arrow keys before Enter closes the sheet is the one whose settings are warned of") {
     TestSettings test(DeviceModel::Colour);
