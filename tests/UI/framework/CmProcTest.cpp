@@ -10,6 +10,7 @@
 #include "core/stores/DeviceOptionStore.h"
 #include "ids/SettingPages.h"
 #include "support/PageWindow.h"
+#include "support/RecordingSheet.h"
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
@@ -85,28 +86,10 @@ private:
     bool OnPreviewChange(const PreviewNotification& /*click*/) override { return true; }
 };
 
-/// Which window was told of a change, and for which page.
-std::vector<std::pair<HWND, HWND>> sheetChanges;
-
-LRESULT CALLBACK RecordSheetChanges(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == PSM_CHANGED) sheetChanges.emplace_back(window, reinterpret_cast<HWND>(wParam));
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-UniqueWindow MakeRecordingWindow(HWND owner) {
-    static const ATOM kClass = [] {
-        const WNDCLASSW windowClass{
-            .lpfnWndProc = RecordSheetChanges, .hInstance = ModuleHandle(), .lpszClassName = L"RecordingSheet"};
-        return RegisterClassW(&windowClass);
-    }();
-    return UniqueWindow(
-        CreateWindowExW(0, MAKEINTATOM(kClass), L"", WS_POPUP, 0, 0, 10, 10, owner, nullptr, ModuleHandle(), nullptr));
-}
-
 TEST_CASE_FIXTURE(Fixture, "the sheet is told of a change by the pages that take part in its Apply") {
     // The sheet holds the page's host, which stands for an embedded page.
-    const UniqueWindow sheet = MakeRecordingWindow(nullptr);
-    const UniqueWindow host = MakeRecordingWindow(sheet.get());
+    const RecordingSheet sheet;
+    const RecordingSheet host(sheet.handle());
     enum class Told { Host, Sheet, Nobody };
     const struct {
         PageKind kind;
@@ -119,46 +102,46 @@ TEST_CASE_FIXTURE(Fixture, "the sheet is told of a change by the pages that take
     };
     for (const auto& [kind, ofCommand, ofPreview] : kCases) {
         CAPTURE(std::to_underlying(kind));
-        PageWindow<ChangingPage> window(*context, DialogId::About, kind, 0, host.get());
+        PageWindow<ChangingPage> window(*context, DialogId::About, kind, 0, host.handle());
         window.Add(WC_STATICW, kField);
         window.Open();
         const auto expected = [&](Told told) {
             using Change = std::pair<HWND, HWND>;
             switch (told) {
-            case Told::Host: return std::vector<Change>{{host.get(), window.window()}};
-            case Told::Sheet: return std::vector<Change>{{sheet.get(), host.get()}};
+            case Told::Host: return std::vector<Change>{{host.handle(), window.window()}};
+            case Told::Sheet: return std::vector<Change>{{sheet.handle(), host.handle()}};
             case Told::Nobody: break;
             }
             return std::vector<Change>{};
         };
 
-        sheetChanges.clear();
+        RecordingSheet::changes.clear();
         window.SendCommand(kField, 0);
-        CHECK(sheetChanges == expected(ofCommand));
+        CHECK(RecordingSheet::changes == expected(ofCommand));
 
-        sheetChanges.clear();
+        RecordingSheet::changes.clear();
         PreviewChangeBlock click{};
         click.code = PageNotifyCode::PreviewChange;
         SendMessageW(window.window(), kPageNotifyMessage, 0, reinterpret_cast<LPARAM>(&click));
-        CHECK(sheetChanges == expected(ofPreview));
+        CHECK(RecordingSheet::changes == expected(ofPreview));
     }
 }
 
 TEST_CASE_FIXTURE(Fixture, "OK and Cancel end only a dialog of its own, and change nothing") {
     // Ending a page of a sheet would leave the sheet with a hidden page.
-    const UniqueWindow sheet = MakeRecordingWindow(nullptr);
+    const RecordingSheet sheet;
     for (const PageKind kind : {PageKind::HostPage, PageKind::OwnSheetPage, PageKind::Dialog, PageKind::Embedded,
                                 PageKind::SecondEmbedded, PageKind::FirstDevicePage}) {
         for (const ControlId button : {control::Ok, control::Cancel}) {
             CAPTURE(std::to_underlying(kind));
             CAPTURE(std::to_underlying(button));
-            PageWindow<CmProc> window(*context, DialogId::About, kind, 0, sheet.get());
+            PageWindow<CmProc> window(*context, DialogId::About, kind, 0, sheet.handle());
             window.Add(WC_BUTTONW, button);
             window.Open();
-            sheetChanges.clear();
+            RecordingSheet::changes.clear();
             window.SendCommand(button);
             CHECK(IsWindowVisible(window.window()) == (kind != PageKind::Dialog));
-            CHECK(sheetChanges.empty());
+            CHECK(RecordingSheet::changes.empty());
         }
     }
 }
