@@ -10,6 +10,7 @@
 #include "settings/items/finishing/TrimItems.h"
 #include "support/DataFiles.h"
 #include "support/PageWindow.h"
+#include "support/RecordingSheet.h"
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
 #include "support/TestSettings.h"
@@ -145,6 +146,26 @@ TEST_CASE_FIXTURE(Fixture, "secured print has no details on a printer that asks 
     ChooseMethod(2);
     CHECK(messages.shown.at(0).text.ends_with(L"when you print."));
     CHECK_FALSE(IsWindowEnabled(details));
+}
+
+TEST_CASE("opening and closing the output-method list is no change of the settings, and a choice in it is") {
+    TestSettings test;
+    test.Rebuild(kItems);
+    test.manager().AddGroup(GroupId::SharedControls).Link({SettingId::JobOperation});
+    ScriptedMessages messages;
+    messages.answer = IDNO;
+    const RecordingSheet sheet;
+    PageWindow<MainPage> window{test.context(), DialogId::PageSetup, PageKind::HostPage, 0, sheet.handle()};
+    const HWND methods = window.Add(WC_COMBOBOXW, control::JobOperation, CBS_DROPDOWNLIST);
+    window.Open();
+    RecordingSheet::changes.clear();
+    for (const WORD code : {CBN_DROPDOWN, CBN_CLOSEUP, CBN_KILLFOCUS}) window.SendCommand(control::JobOperation, code);
+    CHECK(RecordingSheet::changes.empty());
+
+    ComboBox_SetCurSel(methods, 1);
+    window.SendCommand(control::JobOperation, CBN_SELCHANGE);
+    CHECK(test.settings().job.operation == JobOperation::Hold);
+    CHECK(RecordingSheet::changes.size() == 1);
 }
 
 TEST_CASE_FIXTURE(Fixture, "the page is not left with a scaling out of range") {
