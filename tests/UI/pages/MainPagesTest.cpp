@@ -1032,6 +1032,17 @@ TEST_CASE("the favourites that a user may choose follow what the administrator p
     CHECK(favourites.Delete(L"Mine", ProfileKind::User));
 }
 
+/// Saves the settings as they are as the user's favourite `name`, then puts the defaults back.
+void SaveAsFavourite(TestSettings& test, const wchar_t* name) {
+    DriverContext& context = test.context();
+    FavouriteEntry entry{.name = name, .kind = ProfileKind::User};
+    REQUIRE(entry.TakeSettings(context.core(), context.settings()));
+    REQUIRE(GetFavourites(context).Save(entry));
+    // Taking the settings made the favourite their origin; they come from the defaults' one again.
+    test.settings() = context.defaultSettings();
+    test.Reload();
+}
+
 TEST_CASE("a favourite is applied when its list closes or is left, but not at each arrow key") {
     TestSettings test(DeviceModel::Colour);
     DriverContext& context = test.context();
@@ -1039,12 +1050,7 @@ TEST_CASE("a favourite is applied when its list closes or is left, but not at ea
     const std::wstring standard(FieldText(context.defaultSettings().favorite.name));
     REQUIRE(test.settings().graphics.colorMode != OutputColor::Monochrome);
     test.settings().graphics.colorMode = OutputColor::Monochrome;
-    FavouriteEntry grey{.name = L"Grey", .kind = ProfileKind::User};
-    REQUIRE(grey.TakeSettings(context.core(), context.settings()));
-    REQUIRE(favourites.Save(grey));
-    // Taking the settings made the favourite their origin; they come from the defaults' one again.
-    test.settings() = context.defaultSettings();
-    test.Reload();
+    SaveAsFavourite(test, L"Grey");
 
     TestDialog page(context, DialogId::BasicSettings);
     const Window list = page.control(control::Favourites);
@@ -1089,11 +1095,7 @@ TEST_CASE("a favourite chosen on the Finishing page keeps its staple and binding
     test.Select(SettingId::StaplePosition, "TOP_W");
     const StaplePosition stapled = test.settings().finishing.staplePosition;
     REQUIRE(stapled != context.defaultSettings().finishing.staplePosition);
-    FavouriteEntry right{.name = L"Right", .kind = ProfileKind::User};
-    REQUIRE(right.TakeSettings(context.core(), context.settings()));
-    REQUIRE(favourites.Save(right));
-    test.settings() = context.defaultSettings();
-    test.Reload();
+    SaveAsFavourite(test, L"Right");
 
     TestDialog page(context, DialogId::Finishing);
     const Window list = page.control(control::Favourites);
