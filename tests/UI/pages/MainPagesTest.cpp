@@ -163,6 +163,15 @@ TEST_CASE(
     const auto type = [&](int millimetres) { field.Type(std::to_wstring(millimetres) + L".0"); };
 
     type(uncut - 3);
+    // A width refused as well is told alone: the height is looked at once the width is right.
+    const Window width = page.control(control::FinishedWidth);
+    const std::wstring widthShown = width.text();
+    width.Type(L"999.0");
+    CHECK_FALSE(page.Confirm());
+    CHECK(page.Dismiss() == MessageId::FinishedSizeOutOfRange);
+    CHECK(page.focused() == control::FinishedWidth);
+    CHECK(page.Dismiss() == MessageId::None);
+    width.Type(widthShown);
     CHECK_FALSE(page.Confirm());
     CHECK(page.Dismiss() == MessageId::FinishedSizeOutOfRange);
     CHECK(page.focused() == control::FinishedHeight);
