@@ -121,5 +121,45 @@ TEST_CASE_FIXTURE(Fixture, "the details button follows the option of a row that 
     CHECK(page.GetSubDialogTable().size() == 1);
 }
 
+/// A row whose setting is no item of the dialog's group, as where the device lacks it.
+constexpr DetailRow kRowsWithAbsent[] = {
+    {text::On, text::Off, SettingId::UsePrinterFonts},
+    {text::Off, text::On, SettingId::StaplePosition, DialogId::Trapping},
+};
+
+class DetailsWithAbsentRow : public CmSvDetailSettingsProc {
+public:
+    using CmSvDetailSettingsProc::CmSvDetailSettingsProc;
+
+private:
+    std::span<const DetailRow> GetDetailRows() const override { return kRowsWithAbsent; }
+};
+
+TEST_CASE("a row whose setting the dialog lacks is listed without a value, and offers no value control to change") {
+    TestSettings test;
+    test.Rebuild();
+    PageWindow<DetailsWithAbsentRow> window{test.context(), DialogId::QualityDetails, PageKind::Dialog};
+    const HWND list = window.Add(WC_LISTVIEWW, control::DetailsList, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS);
+    const HWND label = window.Add(WC_STATICW, control::DetailsValueLabel);
+    const HWND combo = window.Add(WC_COMBOBOXW, control::DetailsValueList, CBS_DROPDOWNLIST);
+    const HWND edit = window.Add(WC_EDITW, control::DetailsValueText);
+    window.Add(WC_BUTTONW, control::DetailsButton);
+    window.Open();
+    REQUIRE(IsWindowVisible(combo));
+
+    ListView_SetItemState(list, 1, LVIS_SELECTED, LVIS_SELECTED);
+    wchar_t value[64]{};
+    ListView_GetItemText(list, 1, 1, value, 64);
+    CHECK(std::wstring(value).empty());
+    // Neither shows the former row's value under the former row's prompt.
+    CHECK_FALSE(IsWindowVisible(combo));
+    CHECK_FALSE(IsWindowVisible(edit));
+    CHECK(GetWindowTextLengthW(label) == 0);
+
+    ListView_SetItemState(list, 0, LVIS_SELECTED, LVIS_SELECTED);
+    CHECK(IsWindowVisible(combo));
+    CHECK(GetWindowTextLengthW(label) > 0);
+}
+
 }  // namespace
 }  // namespace velmo
