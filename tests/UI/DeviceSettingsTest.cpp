@@ -552,15 +552,6 @@ TEST_CASE("the identification shows the device's version, and keeps a model name
     CHECK(cache.GetModelNameInfo() == L"Front office");
 }
 
-/// The pages for which the sheet of a test was told of a change.
-std::vector<HWND> changedPages;
-WNDPROC sheetProcedure = nullptr;
-
-LRESULT CALLBACK RecordChangedPages(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == PSM_CHANGED) changedPages.push_back(reinterpret_cast<HWND>(wParam));
-    return CallWindowProcW(sheetProcedure, window, message, wParam, lParam);
-}
-
 TEST_CASE("a choice made in a dialog of Device Settings, which the page saves, offers Apply for the page") {
     struct Case {
         ControlId button;
@@ -590,20 +581,16 @@ TEST_CASE("a choice made in a dialog of Device Settings, which the page saves, o
         const PrinterProperties properties;
         properties.context->userData().SetDriverLocale(0x409);
         TestDialog page(*properties.context, DialogId::DeviceSettings);
-        changedPages.clear();
-        const HWND sheet = page.frame().handle();
-        sheetProcedure = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrW(sheet, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordChangedPages)));
+        const ChangedPages changed(page);
 
         page.control(row.button).Click();
         const Window dialog = page.driver().top();
-        REQUIRE(dialog.handle() != sheet);
+        REQUIRE(dialog.handle() != page.frame().handle());
         row.choose(dialog);
         dialog.Answer(IDOK);
         CHECK(page.Dismiss() == row.message);
         CHECK(row.kept(properties));
-        CHECK(changedPages == std::vector<HWND>{page.page().handle()});
-        SetWindowLongPtrW(sheet, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(sheetProcedure));
+        CHECK(changed.pages() == std::vector<HWND>{page.page().handle()});
     }
 }
 

@@ -6,14 +6,15 @@
 #include "UI/favourites/PDLCmBsProc.h"
 #include "context/DriverContext.h"
 #include "context/messages/PCMessage.h"
+#include "context/window/PropertyPages.h"
 #include "host/HostError.h"
 #include "ids/DetailSettings.h"
 #include "ids/MediaLibrary.h"
 
 namespace velmo {
 
-TestDialog::TestDialog(DriverContext& context, PageDefinition definition)
-    : context_(context), definition_(std::move(definition)), driver_([this] { Run(); }) {
+TestDialog::TestDialog(DriverContext& context, PageDefinition definition, Sheet sheet)
+    : context_(context), definition_(std::move(definition)), sheet_(sheet), driver_([this] { Run(); }) {
     // A message that is shown during initialisation lies on top.
     frame_ = GetAncestor(driver_.top().handle(), GA_ROOTOWNER);
 }
@@ -25,8 +26,17 @@ void TestDialog::Run() {
     const auto layout = DialogTemplate::Load(context_.languageModule(), definition_.layout);
     if (!layout) throw HostError(Format(L"There is no template %u", std::to_underlying(definition_.layout)));
     // A main page opens as its sheets open it, shorter where it shows no favourites strip.
-    const SheetDefinition sheet{.pages = {&definition_, 1},
-                                .heightReduction = GetStripHeightReduction(context_, definition_.dialog)};
+    const int heightReduction = GetStripHeightReduction(context_, definition_.dialog);
+    if (sheet_ == Sheet::Host) {
+        if (!(layout->style() & WS_CHILD)) throw HostError(L"Only a page opens on the host's sheet");
+        ScopedSettingsCopy copy(context_);
+        PropertyPages pages(context_, context_.settings());
+        pages.Add(definition_, PageKind::HostPage, heightReduction);
+        const INT_PTR result = pages.RunPropertySheet(nullptr, L"Printing Preferences", 0);
+        result_ = {.result = result, .changed = result > 0 && copy.Commit()};
+        return;
+    }
+    const SheetDefinition sheet{.pages = {&definition_, 1}, .heightReduction = heightReduction};
     result_ = layout->style() & WS_CHILD ? RunSettingsDialogWithItems(context_, nullptr, sheet)
                                          : RunSettingsDialog(context_, nullptr, definition_);
 }
@@ -61,6 +71,26 @@ bool TestDialog::Press(int button) {
     if (!driver_.finished()) return false;
     driver_.Finish();
     return true;
+}
+
+ChangedPages::ChangedPages(TestDialog& dialog) : driver_(dialog.driver()), sheet_(dialog.frame().handle()) {
+    // A subclass is set up on the thread of its window.
+    driver_.Perform([this] { SetWindowSubclass(sheet_, Record, reinterpret_cast<UINT_PTR>(this), 0); });
+}
+
+ChangedPages::~ChangedPages() {
+    if (sheet_ != nullptr)
+        driver_.Perform([this] { RemoveWindowSubclass(sheet_, Record, reinterpret_cast<UINT_PTR>(this)); });
+}
+
+LRESULT CALLBACK ChangedPages::Record(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
+    auto* self = reinterpret_cast<ChangedPages*>(id);
+    if (message == PSM_CHANGED) self->pages_.push_back(reinterpret_cast<HWND>(wParam));
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, Record, id);
+        self->sheet_ = nullptr;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 bool HasNameValueColumns(const Window& list) {

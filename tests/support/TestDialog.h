@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +11,9 @@
 
 namespace velmo {
 
-/// One registered dialog, or one page on a sheet of its own, open on a context and worked as a user would. Like any
-/// sub-dialog it edits copies, which reach the context on OK. What is still open at the end is cancelled.
+/// One registered dialog, or one page on a sheet of its own or on the host's, open on a context and worked as a user
+/// would. Like any sub-dialog it edits copies, which reach the context on OK. What is still open at the end is
+/// cancelled.
 ///
 ///     TestSettings test(DeviceModel::Colour);
 ///     TestDialog dialog(test.context(), DialogId::Gutter);
@@ -21,9 +23,14 @@ namespace velmo {
 ///     CHECK(dialog.focused() == control::Gutter);
 class TestDialog {
 public:
+    /// The sheet that a page is opened on: one of the driver's own, or the one that the host shows for Printing
+    /// Preferences, which offers Apply and so is told of each change.
+    enum class Sheet { Own, Host };
+
     /// Throws `HostError` when the dialog does not open.
-    TestDialog(DriverContext& context, DialogId id) : TestDialog(context, GetDialogEntry(context, id)) {}
-    TestDialog(DriverContext& context, PageDefinition definition);
+    TestDialog(DriverContext& context, DialogId id, Sheet sheet = Sheet::Own)
+        : TestDialog(context, GetDialogEntry(context, id), sheet) {}
+    TestDialog(DriverContext& context, PageDefinition definition, Sheet sheet = Sheet::Own);
 
     /// The window that has the title bar, and the one that has the controls. They differ for a page.
     Window frame() { return {driver_, frame_}; }
@@ -53,9 +60,32 @@ private:
 
     DriverContext& context_;
     PageDefinition definition_;
+    Sheet sheet_;
     SettingsDialogResult result_;
     WindowDriver driver_;
     HWND frame_ = nullptr;
+};
+
+/// While it lives, notes each page for which the sheet of `dialog` is told of a change (PSM_CHANGED), as a host that
+/// offers Apply hears of it. Each recorder watches its own sheet, so sheets inside sheets do not mix.
+class ChangedPages {
+public:
+    explicit ChangedPages(TestDialog& dialog);
+    ChangedPages(const ChangedPages&) = delete;
+    ChangedPages& operator=(const ChangedPages&) = delete;
+    ~ChangedPages();
+
+    /// Once for each time the sheet was told, in that order.
+    const std::vector<HWND>& pages() const { return pages_; }
+
+private:
+    static LRESULT CALLBACK Record(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                   DWORD_PTR self);
+
+    WindowDriver& driver_;
+    /// Null once the sheet has closed.
+    std::atomic<HWND> sheet_;
+    std::vector<HWND> pages_;
 };
 
 /// Whether the two columns of a list view share its width beside a scroll bar half and half, the first taking the odd

@@ -112,7 +112,7 @@ bool BasicSettingsProc::OnCommand(const Command& command) {
     if (printingSides_.IsFor(command.control) && printingSides_.SkipUnusableOption()) return true;
     if (finishingMethods_.IsFor(command.control) && finishingMethods_.SkipUnusableOption()) return true;
 
-    const bool changed = RouteCommand(command);
+    bool changed = RouteCommand(command);
     const bool sizeChosen = (command.control == control::PageSize || command.control == control::OutputSize) &&
                             command.code == CBN_SELCHANGE;
     if (sizeChosen) {
@@ -121,7 +121,10 @@ bool BasicSettingsProc::OnCommand(const Command& command) {
         ReinitializeItems(*this, kTrimSettings);
         RedrawChanges();
         // The size change itself has marked the favourite; what the envelope dialogs change adds only to the picture.
-        if (OffersEnvelopeWizard(*this, command) && ConfirmEnvelopeSettings(*this)) RefreshPreview();
+        if (OffersEnvelopeWizard(*this, command) && ConfirmEnvelopeSettings(*this)) {
+            RefreshPreview();
+            changed = true;
+        }
     }
     if (command.control == control::QualityModeButton) ReloadGroup();
     return changed;

@@ -565,6 +565,48 @@ TEST_CASE("the wizard offered for a chosen envelope size starts on that size, wi
     size.control(control::Cancel).Click();
 }
 
+TEST_CASE("a change made in the wizard offered for the job's own envelope size, chosen again, offers Apply") {
+    for (const DialogId id : {DialogId::BasicSettings, DialogId::PageSetup}) {
+        for (const bool turned : {false, true}) {
+            CAPTURE(id);
+            CAPTURE(turned);
+            EnvelopePrinter printer;
+            TestSettings& test = printer.test;
+            const std::vector<EnvelopeSizeRow> envelopes = BuildEnvelopeSizeRows(test.context(), test.settings(), {});
+            REQUIRE(envelopes.size() >= 2);
+            TestDialog page(test.context(), id, TestDialog::Sheet::Host);
+            const ChangedPages changed(page);
+            page.control(control::PageSize).Select(envelopes[1].name);
+            CHECK(page.Dismiss(IDNO) == MessageId::ConfirmEnvelopeSettings);
+            const std::vector<HWND> sizeChanged{page.page().handle()};
+            CHECK(changed.pages() == sizeChanged);
+
+            // The same size again changes no setting: only the wizard can.
+            page.control(control::PageSize).Select(envelopes[1].name);
+            CHECK(page.Dismiss(IDYES) == MessageId::ConfirmEnvelopeSettings);
+            Window step = Step(page, DialogId::WizardEnvelope);
+            const bool wasLandscape = test.settings().dm.dmOrientation == DMORIENT_LANDSCAPE;
+            // With the flap at the side, the envelope lies the other way round.
+            REQUIRE_FALSE(step.control(control::EnvelopeDirection3).checked());
+            if (turned) step.control(control::EnvelopeDirection3).Click();
+            for (const DialogId next : {DialogId::WizardEnvelopeSource, DialogId::WizardEnvelopeSummary}) {
+                step.control(control::Ok).Click();
+                step = Step(page, next);
+            }
+            step.control(control::Ok).Click();
+            REQUIRE(page.driver().depth() == 1);
+            CHECK(page.Dismiss() == MessageId::None);
+            std::vector<HWND> expected = sizeChanged;
+            if (turned) expected.push_back(page.page().handle());
+            CHECK(changed.pages() == expected);
+            // The page shows what the wizard stored.
+            const bool landscape = test.settings().dm.dmOrientation == DMORIENT_LANDSCAPE;
+            CHECK(landscape == (wasLandscape != turned));
+            CHECK(page.control(control::Landscape).checked() == landscape);
+        }
+    }
+}
+
 TEST_CASE("a job with a cover, a booklet, a fold or any finishing that envelopes cannot take offers no wizard") {
     using Change = void (*)(TestSettings&);
     struct Case {
