@@ -16,6 +16,7 @@
 #include "ids/SettingPages.h"
 #include "ids/UserDefinedPaper.h"
 #include "ids/Wizard.h"
+#include "settings/PaperSizeQueries.h"
 #include "settings/items/finishing/FinishMethodItems.h"
 #include "settings/items/finishing/TrimItems.h"
 #include "settings/items/pagesetup/PaperSizeItems.h"
@@ -121,7 +122,7 @@ TEST_CASE("a new page or output size stores again what follows from the size, th
     for (const ControlId list : {control::PageSize, control::OutputSize}) {
         CAPTURE(std::to_underlying(list));
         TestSettings test(DeviceModel::Colour);
-        test.Select(SettingId::PrintingSides, "TWOSIDED");
+        test.Select(SettingId::PrintingSides, "BOOKLET");
         REQUIRE(test.settings().layout.bindingEdge == BindingEdge::LongLeft);
         // Only storing the binding edge again turns the sheet as the edge says; the page's record shows it at once.
         test.settings().dm.dmDuplex = DMDUP_HORIZONTAL;
@@ -166,6 +167,51 @@ TEST_CASE("the custom paper dialog of Page Setup modifies the favourite only whe
         const bool kept = button == IDOK;
         CHECK(test.settings().pdl.layout.flags.has(PdlLayoutFlag::Inches) == (inches != kept));
         CHECK(test.settings().job.flags.has(JobFlag::FavoriteModified) == kept);
+    }
+}
+
+TEST_CASE("a user-defined size that stops matching a regional size on OK is no longer printed as a booklet") {
+    struct Case {
+        const wchar_t* width;
+        const wchar_t* length;
+        bool regional;
+    };
+    // 216 x 330 and 216 x 355 mm are regional sizes, which the device prints as it prints Letter; other user-defined
+    // sizes it prints on one side only.
+    for (const Case& c : {Case{L"200", L"330", false}, Case{L"216", L"355", true}}) {
+        CAPTURE(c.regional);
+        TestSettings test(DeviceModel::Colour);
+        ClearPaperSizeFlag(test.device(), PaperCode::Custom, PaperSizeFlag::Duplex);
+        test.Reopen();
+        test.context().core().UseUserDefinedPaper({2160, 3300});
+        test.settings().pdl.layout.flags.Set(PdlLayoutFlag::CustomSizeAsStandard);
+        test.Select(SettingId::PageSize, "USER");
+        test.Select(SettingId::PrintingSides, "BOOKLET");
+        REQUIRE(IsCustomPaperStandardSized(test.context(), PaperCode::Custom));
+
+        TestDialog page(test.context(), DialogId::PageSetup);
+        // A booklet is not scaled.
+        CHECK_FALSE(page.control(control::Scaling).enabled());
+        page.control(control::CustomPaper).Click();
+        const Window dialog = page.driver().top();
+        const PaperSizeEntry* custom = FindPaper(test.context().core().paperSizes(), PaperCode::Custom);
+        REQUIRE(custom != nullptr);
+        dialog.control(control::PaperList).Select(FieldText(custom->name));
+        dialog.control(control::PaperInMillimetres).Click();
+        dialog.control(control::PaperWidth).Type(c.width);
+        dialog.control(control::PaperLength).Type(c.length);
+        dialog.control(control::SavePaper).Click();
+        dialog.Answer(IDOK);
+        REQUIRE(page.driver().depth() == 1);
+        CHECK(page.Dismiss() == MessageId::None);
+        CHECK(IsCustomPaperStandardSized(test.context(), PaperCode::Custom) == c.regional);
+
+        // What follows from one-sided printing shows at once: the scaling is offered again.
+        CHECK(test.value(SettingId::PrintingSides) == (c.regional ? "BOOKLET" : "ONESIDED"));
+        CHECK(page.control(control::Scaling).enabled() == !c.regional);
+        REQUIRE(page.Confirm());
+        CHECK((test.settings().page.layout == PageLayout::Booklet) == c.regional);
+        CHECK((test.settings().dm.dmDuplex == DMDUP_SIMPLEX) == !c.regional);
     }
 }
 
