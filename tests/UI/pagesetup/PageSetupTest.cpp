@@ -150,24 +150,43 @@ TEST_CASE("the envelope button of Page Setup starts at the envelopes themselves,
     CHECK(test.settings().job.flags.has(JobFlag::FavoriteModified));
 }
 
-TEST_CASE("the custom paper dialog of Page Setup modifies the favourite only when OK keeps a change") {
+TEST_CASE("the custom paper dialog of Page Setup modifies the favourite and offers Apply only when OK keeps a change") {
     TestSettings test(DeviceModel::Colour);
     test.settings().job.flags.Clear(JobFlag::FavoriteModified);
     test.Reload();
     const bool inches = test.settings().pdl.layout.flags.has(PdlLayoutFlag::Inches);
     for (const int button : {IDCANCEL, IDOK}) {
         CAPTURE(button);
-        TestDialog page(test.context(), DialogId::PageSetup);
+        TestDialog page(test.context(), DialogId::PageSetup, TestDialog::Sheet::Host);
+        const ChangedPages changed(page);
         page.control(control::CustomPaper).Click();
         const Window dialog = page.driver().top();
         dialog.control(inches ? control::PaperInMillimetres : control::PaperInInches).Click();
         dialog.Answer(button);
         REQUIRE(page.driver().depth() == 1);
-        REQUIRE(page.Confirm());
         const bool kept = button == IDOK;
+        CHECK(changed.pages().size() == (kept ? 1U : 0U));
+        REQUIRE(page.Confirm());
         CHECK(test.settings().pdl.layout.flags.has(PdlLayoutFlag::Inches) == (inches != kept));
         CHECK(test.settings().job.flags.has(JobFlag::FavoriteModified) == kept);
     }
+}
+
+/// Gives the user-defined size new measures, in millimetres, in the custom paper dialog of `page`, and keeps them
+/// with OK.
+void ResizeUserDefinedPaper(const TestSettings& test, TestDialog& page, std::wstring_view width,
+                            std::wstring_view length) {
+    page.control(control::CustomPaper).Click();
+    const Window dialog = page.driver().top();
+    const PaperSizeEntry* custom = FindPaper(test.context().core().paperSizes(), PaperCode::Custom);
+    REQUIRE(custom != nullptr);
+    dialog.control(control::PaperList).Select(FieldText(custom->name));
+    dialog.control(control::PaperInMillimetres).Click();
+    dialog.control(control::PaperWidth).Type(width);
+    dialog.control(control::PaperLength).Type(length);
+    dialog.control(control::SavePaper).Click();
+    dialog.Answer(IDOK);
+    REQUIRE(page.driver().depth() == 1);
 }
 
 TEST_CASE("a user-defined size that stops matching a regional size on OK is no longer printed as a booklet") {
@@ -192,17 +211,7 @@ TEST_CASE("a user-defined size that stops matching a regional size on OK is no l
         TestDialog page(test.context(), DialogId::PageSetup);
         // A booklet is not scaled.
         CHECK_FALSE(page.control(control::Scaling).enabled());
-        page.control(control::CustomPaper).Click();
-        const Window dialog = page.driver().top();
-        const PaperSizeEntry* custom = FindPaper(test.context().core().paperSizes(), PaperCode::Custom);
-        REQUIRE(custom != nullptr);
-        dialog.control(control::PaperList).Select(FieldText(custom->name));
-        dialog.control(control::PaperInMillimetres).Click();
-        dialog.control(control::PaperWidth).Type(c.width);
-        dialog.control(control::PaperLength).Type(c.length);
-        dialog.control(control::SavePaper).Click();
-        dialog.Answer(IDOK);
-        REQUIRE(page.driver().depth() == 1);
+        ResizeUserDefinedPaper(test, page, c.width, c.length);
         CHECK(page.Dismiss() == MessageId::None);
         CHECK(IsCustomPaperStandardSized(test.context(), PaperCode::Custom) == c.regional);
 
@@ -213,6 +222,26 @@ TEST_CASE("a user-defined size that stops matching a regional size on OK is no l
         CHECK((test.settings().page.layout == PageLayout::Booklet) == c.regional);
         CHECK((test.settings().dm.dmDuplex == DMDUP_SIMPLEX) == !c.regional);
     }
+}
+
+TEST_CASE("the rules of the printing sides run again when a user-defined size stops matching a regional size") {
+    // Rules that ask about the size without reading it: only a commit of the sides follows the new answer.
+    TestSettings test(DeviceModel::Colour);
+    test.context().core().UseUserDefinedPaper({2160, 3300});
+    test.settings().pdl.layout.flags.Set(PdlLayoutFlag::CustomSizeAsStandard);
+    test.Rebuild(
+        "Layout$Printing(ONESIDED) :- Layout$Printing(BOOKLET), "
+        "not action(Layout$PageSize, [CHECKUSERPAPER_OFICIO, USER]).\n"
+        "Layout$Scaling(OFF) :- Layout$Printing(BOOKLET), disable.");
+    test.Select(SettingId::PageSize, "USER");
+    test.Select(SettingId::PrintingSides, "BOOKLET");
+    REQUIRE(test.value(SettingId::PrintingSides) == "BOOKLET");
+
+    TestDialog page(test.context(), DialogId::PageSetup);
+    CHECK_FALSE(page.control(control::Scaling).enabled());
+    ResizeUserDefinedPaper(test, page, L"200", L"330");
+    CHECK(test.value(SettingId::PrintingSides) == "ONESIDED");
+    CHECK(page.control(control::Scaling).enabled());
 }
 
 TEST_CASE("the tip of a size gives its measures in both units") {
