@@ -877,15 +877,18 @@ TEST_CASE("Basic Settings and Page Setup open on the settings as they are, also 
 }
 
 TEST_CASE("a main page left stores the binding again, which turns a two-sided job the way it is bound") {
-    TestSettings test(DeviceModel::Colour);
-    test.Select(SettingId::PrintingSides, "TWOSIDED");
-    REQUIRE(test.settings().layout.bindingEdge == BindingEdge::LongLeft);
-    // As a program may leave the settings: bound at the long edge, turned at the short one.
-    test.settings().dm.dmDuplex = DMDUP_HORIZONTAL;
-    TestDialog page(test.context(), DialogId::Quality);
-    CHECK(test.settings().dm.dmDuplex == DMDUP_HORIZONTAL);
-    REQUIRE(page.Confirm());
-    CHECK(test.settings().dm.dmDuplex == DMDUP_VERTICAL);
+    // The Finishing page checks its own fields first.
+    for (const DialogId id : {DialogId::Quality, DialogId::Finishing}) {
+        CAPTURE(std::to_underlying(id));
+        TestSettings test(DeviceModel::Colour);
+        test.Select(SettingId::PrintingSides, "TWOSIDED");
+        REQUIRE(test.settings().layout.bindingEdge == BindingEdge::LongLeft);
+        TestDialog page(test.context(), id);
+        // As a program may leave the settings: bound at the long edge, turned at the short one.
+        test.settings().dm.dmDuplex = DMDUP_HORIZONTAL;
+        REQUIRE(page.Confirm());
+        CHECK(test.settings().dm.dmDuplex == DMDUP_VERTICAL);
+    }
 }
 
 TEST_CASE("the pages of the job-operation program's layouts offer no choice of the interface language") {
