@@ -33,9 +33,15 @@ TEST_CASE("the band of steps names the layout, the paper and the finish of each 
         {DialogId::WizardBooklet, {StringId{25745}, StringId{25747}, StringId{25739}}},
         {DialogId::WizardHandoutSummary, {StringId{25735}, StringId{25747}, StringId{25739}}},
     };
+    WizardPrinter printer;
     for (const Case& c : cases) {
         CAPTURE(std::to_underlying(c.step));
         CHECK(GetWizardStepTitles(c.step) == c.titles);
+        // The band draws them over the three steps, in their order.
+        TestDialog step(printer.test.context(), c.step);
+        const auto& text = [&](StringId id) { return printer.test.context().text(id); };
+        CHECK(TextsDrawnIn(step.driver(), step.control(control::WizardSteps).handle()) ==
+              std::vector<std::wstring>{text(c.titles[0]), text(c.titles[1]), text(c.titles[2])});
     }
     CHECK_FALSE(GetWizardStepTitles(DialogId::WizardPaperSize).has_value());
 }
