@@ -112,16 +112,18 @@ bool BasicSettingsProc::OnCommand(const Command& command) {
     if (printingSides_.IsFor(command.control) && printingSides_.SkipUnusableOption()) return true;
     if (finishingMethods_.IsFor(command.control) && finishingMethods_.SkipUnusableOption()) return true;
 
-    bool changed = RouteCommand(command);
     const bool sizeChosen = (command.control == control::PageSize || command.control == control::OutputSize) &&
                             command.code == CBN_SELCHANGE;
+    // Whether the output size follows the page size is as the user saw it, before the rules ran on the new size.
+    const bool checkEnvelope = sizeChosen && OffersEnvelopeWizard(*this, command);
+    bool changed = RouteCommand(command);
     if (sizeChosen) {
         Commit({SettingId::PaperSelection});
         RefreshPreview();
         ReinitializeItems(*this, kTrimSettings);
         RedrawChanges();
         // The size change itself has marked the favourite; what the envelope dialogs change adds only to the picture.
-        if (OffersEnvelopeWizard(*this, command) && ConfirmEnvelopeSettings(*this)) {
+        if (checkEnvelope && ConfirmEnvelopeSettings(*this)) {
             RefreshPreview();
             changed = true;
         }
@@ -186,11 +188,13 @@ bool BasicSettingsProc::RouteCommand(const Command& command) {
         return changed;
     }
     case control::EnvelopeSettings: {
-        PDLSvBsProc::OnCommand(command);
-        if (command.code != BN_CLICKED || !RunSubDialogChain(*this, false)) return false;
-        RefreshPreview();
-        RefreshFavoriteState({.touched = true});
-        return true;
+        if (command.code != BN_CLICKED) break;
+        const bool changed = RunSubDialogChain(*this, false);
+        if (changed) {
+            RefreshPreview();
+            RefreshFavoriteState({.touched = true});
+        }
+        return PDLSvBsProc::OnCommand(command) || changed;
     }
     default: break;
     }

@@ -481,6 +481,24 @@ TEST_CASE("cancelling the envelope wizard at any step leaves every byte of the s
     }
 }
 
+TEST_CASE("what the envelope button itself changes offers Apply, though the wizard is cancelled") {
+    for (const DialogId id : {DialogId::BasicSettings, DialogId::PageSetup}) {
+        CAPTURE(id);
+        EnvelopePrinter printer;
+        TestSettings& test = printer.test;
+        test.Rebuild("Devmode$Orientation(LANDSCAPE) :- Page$EnvelopeSetting(ON).");
+        test.Select(SettingId::Orientation, "PORTRAIT");
+        TestDialog page(test.context(), id, TestDialog::Sheet::Host);
+        const ChangedPages changed(page);
+        page.control(control::EnvelopeSettings).Click();
+        Step(page, DialogId::WizardEnvelope).control(control::Cancel).Click();
+        REQUIRE(page.driver().depth() == 1);
+        CHECK(test.value(SettingId::Orientation) == "LANDSCAPE");
+        CHECK(page.control(control::Landscape).checked());
+        CHECK(changed.pages() == std::vector<HWND>{page.page().handle()});
+    }
+}
+
 TEST_CASE("the envelope's style follows its size, and a user-defined one keeps what the settings say") {
     TestSettings test(DeviceModel::Colour);
     struct Case {
@@ -604,6 +622,28 @@ TEST_CASE("a change made in the wizard offered for the job's own envelope size, 
             CHECK(landscape == (wasLandscape != turned));
             CHECK(page.control(control::Landscape).checked() == landscape);
         }
+    }
+}
+
+TEST_CASE("an envelope page size offers the wizard only when the output size followed the page size before it") {
+    // Rules that make the output size follow any page size but A4: whether to ask is settled by what the user saw.
+    for (const DialogId id : {DialogId::BasicSettings, DialogId::PageSetup}) {
+        CAPTURE(id);
+        EnvelopePrinter printer;
+        TestSettings& test = printer.test;
+        test.Rebuild("Layout$OutPutSize(DRAFT) :- not Layout$PageSize(A4).");
+        test.Select(SettingId::PageSize, "A4");
+        test.Select(SettingId::OutputSize, "A3");
+        const std::vector<EnvelopeSizeRow> envelopes = BuildEnvelopeSizeRows(test.context(), test.settings(), {});
+        REQUIRE(envelopes.size() >= 2);
+        TestDialog page(test.context(), id);
+        page.control(control::PageSize).Select(envelopes[1].name);
+        CHECK(page.Dismiss(IDNO) == MessageId::None);
+        CHECK(test.value(SettingId::OutputSize) == "DRAFT");
+
+        // Now that the output size follows the page size, another envelope asks.
+        page.control(control::PageSize).Select(envelopes[2 % envelopes.size()].name);
+        CHECK(page.Dismiss(IDNO) == MessageId::ConfirmEnvelopeSettings);
     }
 }
 
