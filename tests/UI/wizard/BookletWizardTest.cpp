@@ -13,6 +13,7 @@
 #include "context/PDLUserData.h"
 #include "core/paper/CmCustomPaper.h"
 #include "core/stores/DeviceOptionBlock.h"
+#include "device/ScriptedDevice.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "ids/FinishingDialogs.h"
 #include "ids/MediaLibrary.h"
@@ -416,6 +417,33 @@ TEST_CASE("where the device takes covers, the inserter's trays follow the printe
     test.device().enabled.Clear(FlagId::FrontBackCover);
     test.Rebuild();
     CHECK(BuildWizardPaperSourceRows(test.context()).size() == own);
+}
+
+TEST_CASE("Refresh on the booklet's paper step keeps the sources chosen for the sheets and for the cover") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    // The trays are asked as the scripted device answers.
+    test.device().enabled.Set(FlagId::GenericCompatible);
+    test.device().enabled.Set(FlagId::UseBidi);
+    test.Rebuild();
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    const Window paper = OpenPaperStep(page);
+    paper.control(control::BookletWithCover).Click();
+    paper.control(control::HandoutSources).Select(1);
+    paper.control(control::CoverSources).Select(2);
+    const WizardWorkBlock& block = GetWizardWorkBlock(test.context());
+    REQUIRE(block.body == 0);
+    REQUIRE(block.cover == 1);
+
+    const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+    paper.control(control::SourceRefresh).Click();
+    CHECK(page.Dismiss(IDYES) == MessageId::ConfirmGetDeviceStatus);
+    CHECK(page.Dismiss() == MessageId::DeviceStatusReceived);
+    CHECK(block.body == 0);
+    CHECK(block.cover == 1);
+    CHECK(paper.control(control::HandoutSources).selection() == 1);
+    CHECK(paper.control(control::CoverSources).selection() == 2);
+    paper.control(control::Cancel).Click();
 }
 
 TEST_CASE("a source whose sheets run long edge first carries no booklet, unless it has reported no size") {
