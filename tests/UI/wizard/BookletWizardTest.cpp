@@ -13,7 +13,6 @@
 #include "context/PDLUserData.h"
 #include "core/paper/CmCustomPaper.h"
 #include "core/stores/DeviceOptionBlock.h"
-#include "device/ScriptedDevice.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "ids/FinishingDialogs.h"
 #include "ids/MediaLibrary.h"
@@ -422,10 +421,7 @@ TEST_CASE("where the device takes covers, the inserter's trays follow the printe
 TEST_CASE("Refresh on the booklet's paper step keeps the sources chosen for the sheets and for the cover") {
     WizardPrinter printer;
     TestSettings& test = printer.test;
-    // The trays are asked as the scripted device answers.
-    test.device().enabled.Set(FlagId::GenericCompatible);
-    test.device().enabled.Set(FlagId::UseBidi);
-    test.Rebuild();
+    AskDeviceForTrays(test);
     TestDialog page(test.context(), DialogId::SimpleWizard);
     const Window paper = OpenPaperStep(page);
     paper.control(control::BookletWithCover).Click();
@@ -435,10 +431,7 @@ TEST_CASE("Refresh on the booklet's paper step keeps the sources chosen for the 
     REQUIRE(block.body == 0);
     REQUIRE(block.cover == 1);
 
-    const device::ScriptedDevice scripted(device::ColourDeviceDescription());
-    paper.control(control::SourceRefresh).Click();
-    CHECK(page.Dismiss(IDYES) == MessageId::ConfirmGetDeviceStatus);
-    CHECK(page.Dismiss() == MessageId::DeviceStatusReceived);
+    RefreshSources(page, paper);
     CHECK(block.body == 0);
     CHECK(block.cover == 1);
     CHECK(paper.control(control::HandoutSources).selection() == 1);

@@ -9,7 +9,6 @@
 #include "UI/wizard/WizardSteps.h"
 #include "UI/wizard/WizardWorkBlock.h"
 #include "context/PDLUserData.h"
-#include "device/ScriptedDevice.h"
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "device/source/PaperSourceInfoList.h"
@@ -750,9 +749,7 @@ std::wstring SizeShownFor(DriverContext& context, PaperSource source) {
 TEST_CASE("Refresh on the handout's source step asks the device afresh and lists the sources again") {
     WizardPrinter printer;
     TestSettings& test = printer.test;
-    test.device().enabled.Set(FlagId::GenericCompatible);  // which asks the device as the scripted one answers
-    test.device().enabled.Set(FlagId::UseBidi);
-    test.Rebuild();
+    AskDeviceForTrays(test);
     // What a former refresh left for the user: drawer 1 holds A4. The printer's own record has no such rows.
     PaperSourceInfoBlock seen{};
     SetFieldText(seen[0].sourceName, L"Drawer 1");
@@ -769,10 +766,7 @@ TEST_CASE("Refresh on the handout's source step asks the device afresh and lists
     const size_t listed = sources.control(control::HandoutSources).items().size();
     REQUIRE(listed > 0);
 
-    const device::ScriptedDevice scripted(device::ColourDeviceDescription());
-    sources.control(control::SourceRefresh).Click();
-    CHECK(page.Dismiss(IDYES) == MessageId::ConfirmGetDeviceStatus);
-    CHECK(page.Dismiss() == MessageId::DeviceStatusReceived);
+    RefreshSources(page, sources);
     CHECK(HasReportedTrayStatus(test.context().core(), test.context().device()));
     CHECK(sources.control(control::HandoutSources).items().size() == listed);
     // The device's media went onto the rows that the user had, which keep their paper.
@@ -784,17 +778,11 @@ TEST_CASE("Refresh on the handout's source step asks the device afresh and lists
 TEST_CASE("Refresh on the handout's source step shows the paper that the device reports in its trays") {
     WizardPrinter printer;
     TestSettings& test = printer.test;
-    // The trays are asked over the bidirectional channel too.
-    test.device().enabled.Set(FlagId::GenericCompatible);
-    test.device().enabled.Set(FlagId::UseBidi);
-    test.Rebuild();
+    AskDeviceForTrays(test);
     TestDialog page(test.context(), DialogId::SimpleWizard);
     StartWizard(page, control::WizardHandoutChoice);
     Window sources = Press(page, control::Ok);
-    const device::ScriptedDevice scripted(device::ColourDeviceDescription());
-    sources.control(control::SourceRefresh).Click();
-    CHECK(page.Dismiss(IDYES) == MessageId::ConfirmGetDeviceStatus);
-    CHECK(page.Dismiss() == MessageId::DeviceStatusReceived);
+    RefreshSources(page, sources);
     CHECK(SizeShownFor(test.context(), PaperSource::Drawer1) == L"A4");
     CHECK(SizeShownFor(test.context(), PaperSource::Drawer2) == L"Unknown");
     sources.control(control::Cancel).Click();

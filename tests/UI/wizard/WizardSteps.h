@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "device/ScriptedDevice.h"
+#include "ids/MediaLibrary.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 
@@ -41,6 +43,22 @@ inline void ChoosePaperByType(TestSettings& test) {
     REQUIRE(test.context().has(FeatureId::SelectPaperType));
     REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
     test.settings().pdl.paper.jobMedia = kLibraryPaper;
+}
+
+/// Has the printer ask the device what its trays hold, over the bidirectional channel too, as the scripted device
+/// answers.
+inline void AskDeviceForTrays(TestSettings& test) {
+    test.device().enabled.Set({FlagId::GenericCompatible, FlagId::UseBidi});
+    test.Rebuild();
+}
+
+/// Presses Refresh on the source step that is open and agrees to ask the device, which answers as the colour device
+/// of the scripts does.
+inline void RefreshSources(TestDialog& page, const Window& step) {
+    const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+    step.control(control::SourceRefresh).Click();
+    CHECK(page.Dismiss(IDYES) == MessageId::ConfirmGetDeviceStatus);
+    CHECK(page.Dismiss() == MessageId::DeviceStatusReceived);
 }
 
 /// Presses the button of the step that is open and returns the window that then takes the input.
