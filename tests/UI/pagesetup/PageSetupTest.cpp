@@ -155,16 +155,18 @@ TEST_CASE("the custom paper dialog of Page Setup modifies the favourite and offe
     test.settings().job.flags.Clear(JobFlag::FavoriteModified);
     test.Reload();
     const bool inches = test.settings().pdl.layout.flags.has(PdlLayoutFlag::Inches);
-    for (const int button : {IDCANCEL, IDOK}) {
+    for (const auto [button, unitChanged] :
+         {std::pair{IDCANCEL, true}, std::pair{IDOK, false}, std::pair{IDOK, true}}) {
         CAPTURE(button);
+        CAPTURE(unitChanged);
         TestDialog page(test.context(), DialogId::PageSetup, TestDialog::Sheet::Host);
         const ChangedPages changed(page);
         page.control(control::CustomPaper).Click();
         const Window dialog = page.driver().top();
-        dialog.control(inches ? control::PaperInMillimetres : control::PaperInInches).Click();
+        if (unitChanged) dialog.control(inches ? control::PaperInMillimetres : control::PaperInInches).Click();
         dialog.Answer(button);
         REQUIRE(page.driver().depth() == 1);
-        const bool kept = button == IDOK;
+        const bool kept = button == IDOK && unitChanged;
         CHECK(changed.pages().size() == (kept ? 1U : 0U));
         REQUIRE(page.Confirm());
         CHECK(test.settings().pdl.layout.flags.has(PdlLayoutFlag::Inches) == (inches != kept));

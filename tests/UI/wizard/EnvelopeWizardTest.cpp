@@ -481,21 +481,43 @@ TEST_CASE("cancelling the envelope wizard at any step leaves every byte of the s
     }
 }
 
-TEST_CASE("what the envelope button itself changes offers Apply, though the wizard is cancelled") {
+TEST_CASE("the envelope button offers Apply for what the wizard stores and for what the button itself changes") {
+    struct Case {
+        bool ruled;  // a rule turns the page when the button is pressed
+        bool finished;
+    };
     for (const DialogId id : {DialogId::BasicSettings, DialogId::PageSetup}) {
-        CAPTURE(id);
-        EnvelopePrinter printer;
-        TestSettings& test = printer.test;
-        test.Rebuild("Devmode$Orientation(LANDSCAPE) :- Page$EnvelopeSetting(ON).");
-        test.Select(SettingId::Orientation, "PORTRAIT");
-        TestDialog page(test.context(), id, TestDialog::Sheet::Host);
-        const ChangedPages changed(page);
-        page.control(control::EnvelopeSettings).Click();
-        Step(page, DialogId::WizardEnvelope).control(control::Cancel).Click();
-        REQUIRE(page.driver().depth() == 1);
-        CHECK(test.value(SettingId::Orientation) == "LANDSCAPE");
-        CHECK(page.control(control::Landscape).checked());
-        CHECK(changed.pages() == std::vector<HWND>{page.page().handle()});
+        for (const Case row : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+            CAPTURE(id);
+            CAPTURE(row.ruled);
+            CAPTURE(row.finished);
+            EnvelopePrinter printer;
+            TestSettings& test = printer.test;
+            if (row.ruled) test.Rebuild("Devmode$Orientation(LANDSCAPE) :- Page$EnvelopeSetting(ON).");
+            test.Select(SettingId::Orientation, "PORTRAIT");
+            test.settings().job.flags.Clear(JobFlag::FavoriteModified);
+            TestDialog page(test.context(), id, TestDialog::Sheet::Host);
+            const ChangedPages changed(page);
+            page.control(control::EnvelopeSettings).Click();
+            Window step = Step(page, DialogId::WizardEnvelope);
+            if (row.finished) {
+                for (const DialogId next : {DialogId::WizardEnvelopeSource, DialogId::WizardEnvelopeSummary}) {
+                    step.control(control::Ok).Click();
+                    step = Step(page, next);
+                }
+                step.control(control::Ok).Click();
+            } else {
+                step.control(control::Cancel).Click();
+            }
+            REQUIRE(page.driver().depth() == 1);
+            const bool offered = row.ruled || row.finished;
+            CHECK(changed.pages() == (offered ? std::vector<HWND>{page.page().handle()} : std::vector<HWND>{}));
+            CHECK(test.settings().job.flags.has(JobFlag::FavoriteModified) == offered);
+            if (!row.finished) {
+                CHECK(test.value(SettingId::Orientation) == (row.ruled ? "LANDSCAPE" : "PORTRAIT"));
+                CHECK(page.control(control::Landscape).checked() == row.ruled);
+            }
+        }
     }
 }
 
