@@ -647,7 +647,7 @@ TEST_CASE("a change made in the wizard offered for the job's own envelope size, 
     }
 }
 
-TEST_CASE("an envelope page size offers the wizard only when the output size followed the page size before it") {
+TEST_CASE("an envelope output size offers the wizard, an envelope page size only when the output size followed it") {
     // Rules that make the output size follow any page size but A4: whether to ask is settled by what the user saw.
     for (const DialogId id : {DialogId::BasicSettings, DialogId::PageSetup}) {
         CAPTURE(id);
@@ -659,6 +659,8 @@ TEST_CASE("an envelope page size offers the wizard only when the output size fol
         const std::vector<EnvelopeSizeRow> envelopes = BuildEnvelopeSizeRows(test.context(), test.settings(), {});
         REQUIRE(envelopes.size() >= 2);
         TestDialog page(test.context(), id);
+        page.control(control::OutputSize).Select(envelopes[1].name);
+        CHECK(page.Dismiss(IDNO) == MessageId::ConfirmEnvelopeSettings);
         page.control(control::PageSize).Select(envelopes[1].name);
         CHECK(page.Dismiss(IDNO) == MessageId::None);
         CHECK(test.value(SettingId::OutputSize) == "DRAFT");
