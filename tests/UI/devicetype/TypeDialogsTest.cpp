@@ -1,6 +1,7 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "UI/framework/FileChoice.h"
 #include "base/Files.h"
@@ -132,9 +133,18 @@ struct ScriptedIconDrawing {
         return TRUE;
     }
 
-    ScriptedIconDrawing() { drawn.clear(); }
-
-    ImportRedirect draw{ModuleHandle(), "DrawIconEx", Draw};
+    /// The picture of `window` painting itself with the icons scripted, which `drawn` then lists. It is taken on the
+    /// windows' thread after what was already to be painted there, so that no other painting adds to the list.
+    static ClientPicture Paint(TestDialog& dialog, HWND window) {
+        std::optional<ClientPicture> painted;
+        dialog.driver().Perform([&] {
+            UpdateWindow(window);
+            drawn.clear();
+            const ImportRedirect draw{ModuleHandle(), "DrawIconEx", Draw};
+            painted.emplace(window);
+        });
+        return std::move(*painted);
+    }
 };
 
 TEST_CASE_FIXTURE(TwoPrinters,
@@ -148,8 +158,7 @@ TEST_CASE_FIXTURE(TwoPrinters,
     CHECK(items[0].right - items[0].left == 35);
     CHECK(items[0].bottom - items[0].top == 45);
 
-    const ScriptedIconDrawing icons;
-    const ClientPicture painted(list);
+    const ClientPicture painted = ScriptedIconDrawing::Paint(dialog, list);
 
     const int above = 45 - GetSystemMetrics(SM_CYHSCROLL);
     const int side = std::min(above, 35);
@@ -182,8 +191,7 @@ TEST_CASE_FIXTURE(TwoPrinters,
     const int imported = list.selection();
     list.Send(LB_SETTOPINDEX, imported - 1);
     const int items[] = {imported - 1, imported};
-    const ScriptedIconDrawing icons;
-    const ClientPicture painted(list.handle());
+    const ClientPicture painted = ScriptedIconDrawing::Paint(dialog, list.handle());
     for (const int item : items) {
         CAPTURE(item);
         RECT place{};
