@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <span>
@@ -76,26 +77,55 @@ TEST_CASE("the wizard's page moves the rows up past one that the device cannot d
 }
 
 TEST_CASE(
-    "an envelope finished from the wizard's page marks the settings as changed and says so, unless it changed "
-    "nothing") {
+    "an envelope finished from the wizard's page marks the settings as changed, offers Apply and says so, unless it "
+    "was cancelled or changed nothing") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabled.Set({FlagId::SimpleWizard, FlagId::EnvelopeWizard, FlagId::SelectPaperType});
     test.Rebuild();
     REQUIRE_FALSE(IsEnvelopePaperCode(test.settings().page.paper.size));
-    TestDialog page(test.context(), DialogId::SimpleWizard);
-    for (const bool again : {false, true}) {
-        CAPTURE(again);
+    // On the host's sheet, which offers Apply for each page that it is told has changed.
+    TestDialog page(test.context(), DialogId::SimpleWizard, TestDialog::Sheet::Host);
+    const ChangedPages changed(page);
+    struct Run {
+        const char* name;
+        bool finished;
+        // The first entry asks for a size; the second is the first envelope, which a run after a finished one finds
+        // chosen.
+        int offered;
+        bool changes;
+    };
+    const Run runs[] = {
+        {"cancelled", false, 0, false},
+        {"finished with a change", true, 0, true},
+        {"finished with the same envelope", true, 1, false},
+    };
+    for (const Run& run : runs) {
+        CAPTURE(run.name);
         test.settings().job.flags.Clear(JobFlag::FavoriteModified);
+        const std::size_t told = changed.pages().size();
+        WorkingSettingsRecord before;
+        std::memcpy(&before, &test.settings(), sizeof before);
         Window size = StartWizard(page, control::WizardEnvelopeChoice);
-        // The first entry asks for a size; the second is the first envelope, which the second run finds chosen.
-        CHECK(size.control(control::EnvelopeSize).selection() == (again ? 1 : 0));
+        CHECK(size.control(control::EnvelopeSize).selection() == run.offered);
         size.control(control::EnvelopeSize).Select(1);
-        Press(page, control::Ok);
-        Press(page, control::Ok).control(control::Ok).Click();
-        CHECK(page.Dismiss() == (again ? MessageId::None : MessageId::WizardFinished));
+        if (run.finished) {
+            Press(page, control::Ok);
+            Press(page, control::Ok).control(control::Ok).Click();
+        } else {
+            size.control(control::Cancel).Click();
+        }
+        CHECK(page.Dismiss() == (run.changes ? MessageId::WizardFinished : MessageId::None));
         CHECK(page.driver().depth() == 1);
-        CHECK(test.settings().job.flags.has(JobFlag::FavoriteModified) == !again);
-        CHECK(IsEnvelopePaperCode(test.settings().page.paper.size));
+        CHECK(test.settings().job.flags.has(JobFlag::FavoriteModified) == run.changes);
+        if (run.finished) {
+            CHECK(IsEnvelopePaperCode(test.settings().page.paper.size));
+        } else {
+            CHECK(std::memcmp(&before, &test.settings(), sizeof before) == 0);
+        }
+        // Told only of this page. The framework may tell the sheet again of a change that the page has reported.
+        const std::span<const HWND> now = std::span(changed.pages()).subspan(told);
+        CHECK(now.empty() == !run.changes);
+        CHECK(std::ranges::all_of(now, [&](HWND to) { return to == page.page().handle(); }));
     }
 }
 
