@@ -222,6 +222,13 @@ struct InsertingFixture {
         paper().insertSheetCount = count;
     }
 
+    /// One sheet of `kind` before page 4, where each source keeps a tab paper as `KeepTabPaperInTwoDrawers` has it.
+    explicit InsertingFixture(InsertKind kind)
+        : InsertingFixture(true, kind == InsertKind::Tab ? InsertFlag::Tabs : InsertFlag::Sheets, 1) {
+        paper().insertSheets[0] = {.page = 4, .kind = kind};
+        KeepTabPaperInTwoDrawers();
+    }
+
     PdlPaperSettings& paper() const { return test.settings().pdl.paper; }
 
     /// The first standard tab paper is chosen; the first drawer holds the second (media 43), the second drawer the
@@ -699,11 +706,9 @@ TEST_CASE(
 }
 
 TEST_CASE("where each source keeps a tab paper, a list closed again on plain sheets shows the paper the source took") {
-    const InsertingFixture fixture(true, InsertFlag::Sheets, 1);
+    const InsertingFixture fixture(InsertKind::Sheet);
     const TestSettings& test = fixture.test;
     PdlPaperSettings& paper = fixture.paper();
-    paper.insertSheets[0] = {.page = 4, .kind = InsertKind::Sheet};
-    fixture.KeepTabPaperInTwoDrawers();
     paper.tabMedia = {BrandId::BuiltIn, MediaId{3}};
     test.Reload();
     TestDialog dialog(test.context(), DialogId::InsertingSheet);
@@ -738,10 +743,8 @@ TEST_CASE("where the sources share one tab paper, closing the list of kinds leav
 }
 
 TEST_CASE("where each source keeps a tab paper, the second column and the paper shown follow the kind chosen") {
-    const InsertingFixture fixture(true, InsertFlag::Tabs, 1);
+    const InsertingFixture fixture(InsertKind::Tab);
     const TestSettings& test = fixture.test;
-    fixture.paper().insertSheets[0] = {.page = 4, .kind = InsertKind::Tab};
-    fixture.KeepTabPaperInTwoDrawers();
     TestDialog dialog(test.context(), DialogId::InsertingSheet);
     const Window list = dialog.control(control::InsertList);
     const auto title = [&list] {
@@ -764,11 +767,9 @@ TEST_CASE("where each source keeps a tab paper, the second column and the paper 
 }
 
 TEST_CASE("where each source keeps a tab paper, the one chosen in the media library is kept for the source shown") {
-    InsertingFixture fixture(true, InsertFlag::Tabs, 1);
+    InsertingFixture fixture(InsertKind::Tab);
     TestSettings& test = fixture.test;
     test.device().enabled.Set(FlagId::SelectPaperType);
-    fixture.paper().insertSheets[0] = {.page = 4, .kind = InsertKind::Tab};
-    fixture.KeepTabPaperInTwoDrawers();
     // A second row of the first drawer, which only the first row speaks for.
     fixture.paper().tabSources[2] = PaperSource::Drawer1;
     fixture.paper().tabSourceMedia[2] = MediaId{44};
@@ -776,11 +777,7 @@ TEST_CASE("where each source keeps a tab paper, the one chosen in the media libr
     REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
     TestDialog dialog(test.context(), DialogId::InsertingSheet);
     const Window list = dialog.control(control::InsertList);
-    const auto kindCell = [&list] {
-        wchar_t text[64]{};
-        ListView_GetItemText(list.handle(), 0, 1, text, 64);
-        return std::wstring(text);
-    };
+    const auto kindCell = [&list] { return ListCell(list, 0, 1); };
     REQUIRE(kindCell().starts_with(L"Tab 2"));
 
     dialog.control(control::TabPaperLibraryButton).Click();
@@ -801,11 +798,9 @@ TEST_CASE("where each source keeps a tab paper, the one chosen in the media libr
 }
 
 TEST_CASE("where each source keeps a tab paper, one chosen for a source without a row of its own is kept for none") {
-    InsertingFixture fixture(true, InsertFlag::Tabs, 1);
+    InsertingFixture fixture(InsertKind::Tab);
     TestSettings& test = fixture.test;
     test.device().enabled.Set(FlagId::SelectPaperType);
-    fixture.paper().insertSheets[0] = {.page = 4, .kind = InsertKind::Tab};
-    fixture.KeepTabPaperInTwoDrawers();
     // The second drawer has no row of the table.
     fixture.paper().tabSources[1] = PaperSource::None;
     test.Rebuild();
@@ -838,16 +833,12 @@ TEST_CASE("where each source keeps a tab paper, choosing another source shows it
 }
 
 TEST_CASE("where each source keeps a tab paper, plain sheets neither take it nor are named by it") {
-    const InsertingFixture fixture(true, InsertFlag::Sheets, 1);
+    const InsertingFixture fixture(InsertKind::Sheet);
     const TestSettings& test = fixture.test;
     PdlPaperSettings& paper = fixture.paper();
-    paper.insertSheets[0] = {.page = 4, .kind = InsertKind::Sheet};
-    fixture.KeepTabPaperInTwoDrawers();
     TestDialog dialog(test.context(), DialogId::InsertingSheet);
     const Window list = dialog.control(control::InsertList);
-    wchar_t kind[64]{};
-    ListView_GetItemText(list.handle(), 0, 1, kind, 64);
-    CHECK(std::wstring_view(kind) == test.context().text(text::InsertKindSheet));
+    CHECK(ListCell(list, 0, 1) == test.context().text(text::InsertKindSheet));
 
     dialog.control(control::InsertSource).Select(L"Drawer 2");
     REQUIRE(dialog.Confirm());
@@ -856,9 +847,7 @@ TEST_CASE("where each source keeps a tab paper, plain sheets neither take it nor
 
 TEST_CASE("the list of tab kinds shows the tab paper chosen, also after a source or the library chose it") {
     {
-        InsertingFixture fixture(true, InsertFlag::Tabs, 1);
-        fixture.paper().insertSheets[0] = {.page = 4, .kind = InsertKind::Tab};
-        fixture.KeepTabPaperInTwoDrawers();
+        InsertingFixture fixture(InsertKind::Tab);
         TestDialog dialog(fixture.test.context(), DialogId::InsertingSheet);
         const Window kinds = dialog.control(control::TabKind);
         // The record names the first tab paper; the first drawer holds the second, which is the one chosen.
@@ -880,17 +869,13 @@ TEST_CASE("the list of tab kinds shows the tab paper chosen, also after a source
 }
 
 TEST_CASE("where each source keeps a tab paper, adding sheets leaves each source the tab paper it had") {
-    InsertingFixture fixture(true, InsertFlag::Tabs, 1);
-    fixture.paper().insertSheets[0] = {.page = 4, .kind = InsertKind::Tab};
-    fixture.KeepTabPaperInTwoDrawers();
+    InsertingFixture fixture(InsertKind::Tab);
     TestDialog dialog(fixture.test.context(), DialogId::InsertingSheet);
     // Another kind of tab paper for the sheets; only the library chooses one for a source.
     dialog.control(control::TabKind).Select(2);
     dialog.control(control::InsertPages).Type(L"5");
     dialog.control(control::InsertAdd).Click();
-    wchar_t kind[64]{};
-    ListView_GetItemText(dialog.control(control::InsertList).handle(), 1, 1, kind, 64);
-    CHECK(std::wstring_view(kind).starts_with(L"Tab 2"));
+    CHECK(ListCell(dialog.control(control::InsertList), 1, 1).starts_with(L"Tab 2"));
     REQUIRE(dialog.Confirm());
     CHECK(fixture.paper().insertSheetCount == 2);
     CHECK(fixture.paper().tabSourceMedia[0] == MediaId{43});
