@@ -424,6 +424,56 @@ TEST_CASE_FIXTURE(Fixture, "records of version 1280 and below are converted") {
     CHECK_FALSE(LoadSerializedRecord(core, MakeLegacyRecord(1280, MakeBytes({1, 100, 14, 1, 0, 0}), {})));
 }
 
+TEST_CASE_FIXTURE(Fixture, "an older record's layout, finishing and source fields each land in their own place") {
+    // clang-format off
+    const Bytes tags = MakeBytes({
+        1, 100,
+            3, 100,  4, 2,  5, 2,  6, 2,  7, 2,  8, 2,  10, 2,  11, 2,  12, 2,  15, 2,  0,
+            6, 100,  2, 2,  4, 2,  5, 2,  7, 2,  8, 1,  0,
+            7, 100,  2, 2,  3, 1,  4, 1,  5, 1,  6, 1,  7, 1,  8, 8, 2,  9, 2,  0,
+        0, 0});
+    // clang-format on
+    Bytes data = MakeBytes({1, 3, 9, 4, 3, 5, 6, 2, 8});
+    AppendBytes(data, MakeBytes({2, 1, 3, 5}));
+    Append(data, int16_t{12});
+    Append(data, uint8_t{1});
+    for (const int16_t source : {2, 3, 4, 264, 265}) Append(data, source);
+    AppendBytes(data, BytesOf(L"T1").first(4));
+    Append(data, uint8_t{9});
+
+    for (const uint32_t version : {1024U, 1280U}) {
+        CAPTURE(version);
+        const WorkingSettingsRecord record = Load(MakeLegacyRecord(version, tags, data));
+        const LayoutSettings& layout = record.layout;
+        CHECK(layout.customSizeUnit == 1);
+        CHECK(layout.bindingEdge == BindingEdge::ShortBottom);
+        CHECK(layout.gutter == 9);
+        CHECK(record.page.deviceLayout == DeviceLayout::TwoUp);
+        CHECK(record.page.layout == PageLayout::MultiplePages);
+        CHECK(layout.pagesPerSheet == PagesPerSheet::Sixteen);
+        CHECK(layout.pageOrder == PageOrder{6});
+        CHECK(layout.posterSize == PosterSize::FourByFour);
+        CHECK(layout.jobDivision == 8);
+
+        const FinishingSettings& finishing = record.finishing;
+        CHECK(finishing.staplePosition == StaplePosition{2});
+        CHECK(finishing.punchEdge == BindingEdge::LongRight);
+        CHECK(finishing.foldEdge == BindingEdge::ShortBottom);
+        CHECK(finishing.binMode == 5);
+        CHECK(finishing.bin == 12);
+
+        const SourceSettings& source = record.source;
+        CHECK(source.selection == PaperSelection{1});
+        CHECK(source.firstPage == PaperSource{2});
+        CHECK(source.secondPage == PaperSource{3});
+        CHECK(source.lastPage == PaperSource{4});
+        CHECK(source.filmSource == PaperSource{264});
+        CHECK(source.interleafSource == PaperSource{265});
+        CHECK(FieldText(source.trayName) == L"T1");
+        CHECK(source.mediaNumber == 9);
+    }
+}
+
 TEST_CASE_FIXTURE(Fixture, "an older record's text is carried up to its end, one of version 1280 as stored") {
     const wchar_t name[] = L"a\0bc";
     for (const uint32_t version : {1024U, 1280U}) {
