@@ -1,5 +1,7 @@
 #include <windowsx.h>
 
+#include <oleacc.h>
+
 #include "UI/controls/Accessibility.h"
 #include "UI/controls/ByteLimitedEdit.h"
 #include "support/Clipboard.h"
@@ -295,6 +297,110 @@ TEST_CASE_FIXTURE(Fixture,
         CHECK(AccessibleNameOf(label) == name);
     }
     CHECK(AccessibleNameOf(nullptr).empty());
+}
+
+/// Stands for the system's service that screen readers ask, and records what it is told while it lives.
+class AnnotationService final : public IClassFactory, public IAccPropServices {
+public:
+    struct Said {
+        HWND control;
+        DWORD object, child;
+        GUID property;
+        std::wstring text;
+        bool operator==(const Said&) const = default;
+    };
+
+    AnnotationService() {
+        // The system's class of the service, and the properties of a name and of a slider's values.
+        constexpr CLSID kClass{0xB5F8350B, 0x0548, 0x48B1, {0xA6, 0xEE, 0x88, 0xBD, 0x00, 0xB4, 0xA5, 0xE7}};
+        IClassFactory* factory = this;
+        REQUIRE(SUCCEEDED(CoRegisterClassObject(kClass, factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie_)));
+    }
+    ~AnnotationService() {
+        CoRevokeClassObject(cookie_);
+        CHECK(references_ == 0);
+    }
+
+    std::vector<Said> said;
+
+    HRESULT WINAPI QueryInterface(REFIID iid, void** object) override {
+        constexpr IID kService{0x6E26E776, 0x04F0, 0x495D, {0x80, 0xE4, 0x33, 0x30, 0x35, 0x2E, 0x31, 0x69}};
+        *object = nullptr;
+        if (iid == IID_IUnknown || iid == IID_IClassFactory) *object = static_cast<IClassFactory*>(this);
+        if (iid == kService) *object = static_cast<IAccPropServices*>(this);
+        if (!*object) return E_NOINTERFACE;
+        AddRef();
+        return S_OK;
+    }
+    ULONG WINAPI AddRef() override { return ++references_; }
+    ULONG WINAPI Release() override { return --references_; }
+    HRESULT WINAPI CreateInstance(IUnknown*, REFIID iid, void** object) override { return QueryInterface(iid, object); }
+    HRESULT WINAPI LockServer(BOOL) override { return S_OK; }
+
+    HRESULT WINAPI SetHwndPropStr(HWND control, DWORD object, DWORD child, MSAAPROPID property, LPCWSTR text) override {
+        said.push_back({control, object, child, property, text});
+        return S_OK;
+    }
+
+    HRESULT WINAPI SetPropValue(const BYTE*, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
+    HRESULT WINAPI SetPropServer(const BYTE*, DWORD, const MSAAPROPID*, int, IAccPropServer*, AnnoScope) override {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI ClearProps(const BYTE*, DWORD, const MSAAPROPID*, int) override { return E_NOTIMPL; }
+    HRESULT WINAPI SetHwndProp(HWND, DWORD, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
+    HRESULT WINAPI SetHwndPropServer(HWND, DWORD, DWORD, const MSAAPROPID*, int, IAccPropServer*, AnnoScope) override {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI ClearHwndProps(HWND, DWORD, DWORD, const MSAAPROPID*, int) override { return E_NOTIMPL; }
+    HRESULT WINAPI ComposeHwndIdentityString(HWND, DWORD, DWORD, BYTE**, DWORD*) override { return E_NOTIMPL; }
+    HRESULT WINAPI DecomposeHwndIdentityString(const BYTE*, DWORD, HWND*, DWORD*, DWORD*) override { return E_NOTIMPL; }
+    HRESULT WINAPI SetHmenuProp(HMENU, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
+    HRESULT WINAPI SetHmenuPropStr(HMENU, DWORD, MSAAPROPID, LPCWSTR) override { return E_NOTIMPL; }
+    HRESULT WINAPI SetHmenuPropServer(HMENU, DWORD, const MSAAPROPID*, int, IAccPropServer*, AnnoScope) override {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI ClearHmenuProps(HMENU, DWORD, const MSAAPROPID*, int) override { return E_NOTIMPL; }
+    HRESULT WINAPI ComposeHmenuIdentityString(HMENU, DWORD, BYTE**, DWORD*) override { return E_NOTIMPL; }
+    HRESULT WINAPI DecomposeHmenuIdentityString(const BYTE*, DWORD, HMENU*, DWORD*) override { return E_NOTIMPL; }
+
+private:
+    ULONG references_ = 0;
+    DWORD cookie_ = 0;
+};
+
+constexpr GUID kNameProperty{0x608D3DF8, 0x8128, 0x4AA7, {0xA4, 0x28, 0xF5, 0x5E, 0x49, 0x26, 0x72, 0x91}};
+constexpr GUID kValueMapProperty{0xDA1C3D79, 0xFC5C, 0x420E, {0xB3, 0x99, 0x9D, 0x15, 0x33, 0x54, 0x9E, 0x75}};
+constexpr DWORD kClient = static_cast<DWORD>(OBJID_CLIENT);
+
+TEST_CASE_FIXTURE(Fixture,
+                  "a screen reader is told a control's name, a combo box's on its field too, and a slider's "
+                  "values, and nothing where there is nothing to tell") {
+    AnnotationService service;
+    HWND label = window.Add(WC_STATICW, kFirst);
+    HWND edit = window.Add(WC_EDITW, kSecond);
+    HWND combo = window.Add(WC_COMBOBOXW, ControlId{102}, CBS_DROPDOWNLIST);
+    HWND slider = window.Add(TRACKBAR_CLASSW, ControlId{103});
+    using Said = AnnotationService::Said;
+
+    SetWindowTextW(label, L"&Lightness:");
+    SetAccessibleName(edit, label);
+    CHECK(service.said == std::vector<Said>{{edit, kClient, CHILDID_SELF, kNameProperty, L"Lightness:"}});
+    service.said.clear();
+    SetAccessibleName(combo, label);
+    CHECK(service.said == std::vector<Said>{{combo, kClient, CHILDID_SELF, kNameProperty, L"Lightness:"},
+                                            {combo, kClient, 1, kNameProperty, L"Lightness:"}});
+    service.said.clear();
+
+    SetSliderValueMap(slider, -1, 1, SliderValues::Reversed);
+    CHECK(service.said == std::vector<Said>{{slider, kClient, CHILDID_SELF, kValueMapProperty, L"A:0:-1:1:0:0:1:-1:"}});
+    service.said.clear();
+
+    SetSliderValueMap(slider, 2, 2, SliderValues::Rising);
+    SetAccessibleName(nullptr, label);
+    SetAccessibleName(combo, nullptr);
+    SetWindowTextW(label, L"");
+    SetAccessibleName(combo, label);
+    CHECK(service.said.empty());
 }
 
 TEST_CASE("what a slider announces") {
