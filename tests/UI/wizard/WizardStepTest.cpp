@@ -247,6 +247,20 @@ TEST_CASE("an option is selectable only in a choice that shows and is enabled, u
     CHECK(IsItemOptionSelectable(manager, SettingId::PageLayout, 0));
 }
 
+TEST_CASE("an option of a choice that the page hides is not selectable, though the choice is enabled") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    test.Select(SettingId::PageLayout, "NUP_1PAGES");
+    CmSvConflict* manager = test.context().userData().conflict();
+    manager->FindItem(SettingId::PageLayout)->SetVisible(false);
+    REQUIRE_FALSE(manager->IsItemVisible(SettingId::PageLayout));
+    REQUIRE(manager->IsItemEnabled(SettingId::PageLayout));
+    CHECK_FALSE(IsItemOptionSelectable(manager, SettingId::PageLayout, 1));
+    CHECK_FALSE(SelectEnabledItemOption(manager, SettingId::PageLayout, 1));
+    // The current one stays what it is.
+    CHECK(IsItemOptionSelectable(manager, SettingId::PageLayout, 0));
+}
+
 /// The band of the step that is open, and what a press on it, or the pointer over it, does there.
 struct Band {
     TestDialog& page;
