@@ -152,6 +152,28 @@ TEST_CASE("the enabled media follow their switches") {
         CHECK(sizesOf(72) == Words{0x3E0F000, 1});
         CHECK(device.enabledMedia.has(MediaId::Envelope));
     }
+    SUBCASE("and a printer takes postcards in Japan, and elsewhere only where its class prints them") {
+        const struct {
+            ProductClass productClass;
+            bool overseas;
+            bool postcards;
+        } cases[] = {
+            {ProductClass::Pcl6, false, true},
+            {ProductClass::Pcl6, true, false},
+            {ProductClass::Krv, true, true},
+        };
+        for (const auto& c : cases) {
+            CAPTURE(&c - cases);
+            DeviceRecord printer = BareDevice();
+            printer.kind = DeviceKind::Sfp;
+            printer.productClass = c.productClass;
+            EnablePaperType(printer, MediaId::Postcard, 0, 0);
+            SwitchPaperType(printer, MediaId::Postcard, false);
+            SyncMediaEnabledSet(c.productClass, printer, c.overseas);
+            CHECK(printer.enabledMedia.has(MediaId::Postcard) == c.postcards);
+            CHECK(GetPaperTypeValue(printer, MediaId::Postcard) == c.postcards);
+        }
+    }
 }
 
 TEST_CASE("weights and the user paper range are brought within their limits") {
