@@ -22,6 +22,7 @@
 #include "settings/framework/CmSvValues.h"
 #include "settings/groups/PDLSvConflict.h"
 #include "settings/groups/WizardGroups.h"
+#include "support/ImportRedirect.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 #include "support/WindowPixels.h"
@@ -147,6 +148,35 @@ TEST_CASE("a key typed ahead of the next step reaches it once it shows, and a me
     CHECK(IsWindowVisible(step));
     page.Dismiss();
     CHECK(page.driver().top().FindControl(std::to_underlying(control::HandoutSources)).has_value());
+}
+
+/// Stands in for the drawing of a control's state: remembers each icon that is drawn, and where.
+struct ScriptedStateDrawing {
+    static inline std::vector<RECT> icons;
+
+    static BOOL WINAPI Draw(HDC, HBRUSH, DRAWSTATEPROC, LPARAM, WPARAM, int x, int y, int width, int height,
+                            UINT flags) {
+        if ((flags & 0xF) == DST_ICON) icons.push_back({x, y, x + width, y + height});
+        return TRUE;
+    }
+};
+
+TEST_CASE_FIXTURE(BookletPaperStep, "the paper step's Refresh shows its picture, 24 pixels square, before its label") {
+    const HWND refresh = paper.control(control::SourceRefresh).handle();
+    page.driver().Perform([refresh] {
+        UpdateWindow(refresh);
+        ScriptedStateDrawing::icons.clear();
+        const ImportRedirect draw{ModuleHandle(), "DrawStateW", ScriptedStateDrawing::Draw};
+        const ClientPicture painted(refresh);
+    });
+    REQUIRE(ScriptedStateDrawing::icons.size() == 1);
+    const RECT icon = ScriptedStateDrawing::icons.front();
+    CHECK(icon.right - icon.left == 24);
+    CHECK(icon.bottom - icon.top == 24);
+    RECT client{};
+    GetClientRect(refresh, &client);
+    CHECK(icon.left >= 0);
+    CHECK(icon.right < client.right / 2);
 }
 
 TEST_CASE("the booklet's first step offers no more sheets per set than the device stitches") {
