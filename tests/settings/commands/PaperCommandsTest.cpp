@@ -9,6 +9,7 @@
 #include "device/ScriptedDevice.h"
 #include "device/media/DeviceMediaStore.h"
 #include "device/media/PaperTypes.h"
+#include "device/paper/PaperSizeFlags.h"
 #include "device/source/PaperSourceTable.h"
 #include "devinfo/DeviceText.h"
 #include "devinfo/MediaCatalog.h"
@@ -109,10 +110,45 @@ TEST_CASE("paper sizes are listed with what the device can do with them") {
     CHECK(a4->uses.has(PaperUse::Rotate));
     CHECK_FALSE(a3->uses.has(PaperUse::Rotate));
     CHECK(std::ranges::count_if(sizes, [](const auto& size) { return size.uses.has(PaperUse::Default); }) == 1);
+    // Each entry carries the size's own name.
+    for (const PaperSizeValue& size : sizes) {
+        const PaperSizeEntry* paper = FindPaper(test.context().core().paperSizes(), size.paper);
+        REQUIRE(paper);
+        CHECK(std::wstring_view(size.name) == FieldText(paper->name));
+    }
+    CHECK(std::wstring_view(a4->name) == L"A4");
 
     test.device().sizeClass = SizeClass::A4;
     test.device().userPaper.maxLength = 4318;
     CHECK(test.Get<PaperExtent>(Fn::LargestCustomPaper)->length == 3556);
+}
+
+TEST_CASE(
+    "a size is told as trimmed only where it is stitched and the device trims, and a size of its own name keeps "
+    "the binding parts the device gives it") {
+    TestCommands test(DeviceModel::Colour);
+    DeviceRecord& device = test.device();
+    const auto usesOf = [&test](PaperCode code) {
+        const auto sizes = test.List<PaperSizeValue>(Fn::PaperSizes);
+        const auto found = std::ranges::find(sizes, code, &PaperSizeValue::paper);
+        REQUIRE(found != sizes.end());
+        return found->uses;
+    };
+    SetPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::SaddleStitch);
+    ClearPaperSizeFlag(device, PaperCode::A5, PaperSizeFlag::SaddleStitch);
+    for (const bool trimmer : {false, true}) {
+        CAPTURE(trimmer);
+        device.finishing.Assign(Finishing::ForeTrimmer, trimmer);
+        CHECK(usesOf(PaperCode::A4).has(PaperUse::Trim) == trimmer);
+        CHECK_FALSE(usesOf(PaperCode::A5).has(PaperUse::Trim));
+        // A secure watermark is the device's, on any size.
+        device.functions.Assign(DeviceFunction::SecureWatermark, trimmer);
+        CHECK(usesOf(PaperCode::A5).has(PaperUse::SecureWatermark) == trimmer);
+    }
+    // A3 is far wider than a bound book's body, but a size the device names is taken as the device gives it.
+    SetPaperSizeFlag(device, PaperCode::A3, PaperSizeFlag::BindingContent);
+    SetPaperSizeFlag(device, PaperCode::A3, PaperSizeFlag::FinishingSize);
+    CHECK(usesOf(PaperCode::A3).hasAll({PaperUse::BindingBody, PaperUse::BindingFinished}));
 }
 
 TEST_CASE("sizes that a booklet can be trimmed to are told only where the driver has papers of its own") {
@@ -983,6 +1019,11 @@ TEST_CASE("a cover's trays are listed after none, without those that the rules r
     CHECK(test.Get(Fn::BackCoverSource, SdkMode::OptionCount) == 3U);
     CHECK(test.List(Fn::BackCoverSource) == std::vector<uint32_t>{0, 0x10000, 0x10002});
 
+    // With every tray refused the back cover still offers none, which a front cover would not.
+    for (const OptionRow& tray : trays.options()) trays.SetOptionEnabled(tray, false);
+    CHECK(test.List(Fn::BackCoverSource) == std::vector<uint32_t>{0});
+    for (const OptionRow& tray : trays.options()) trays.SetOptionEnabled(tray, true);
+
     REQUIRE(test.Set(Fn::BackCoverSource, 0x10002) == Ok);
     test.paper().backCoverSide = 1;
     CHECK(test.Reset(Fn::BackCoverSource) == Ok);
@@ -990,6 +1031,22 @@ TEST_CASE("a cover's trays are listed after none, without those that the rules r
     CHECK(test.paper().backCoverSide == 0);
     CHECK(test.paper().backCoverSource == PaperSource::Drawer1);
     CHECK(test.Get(Fn::BackCoverSource) == 0U);
+}
+
+TEST_CASE("a cover's trays are those that the device has when they are asked for") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    test.device().feed.inserter.option = FeedOption::MultiInserter;
+    test.Refit();
+    const auto trays = [&test] {
+        auto codes = test.List(Fn::FrontCoverSource);
+        return std::ranges::count_if(codes, [](uint32_t code) { return code >= 0x10000; });
+    };
+    REQUIRE(trays() > 0);
+    // The inserter taken off after the settings were read: no tray of it is offered any more.
+    test.device().feed.inserter.option = FeedOption::None;
+    CHECK(trays() == 0);
+    CHECK(test.Set(Fn::FrontCoverSource, 0x10000) == Disabled);
 }
 
 TEST_CASE("covers are switched by hand where the inserter has no trays to choose from") {
