@@ -1304,6 +1304,13 @@ TEST_CASE("the output method is read from the record as it now is, in the callin
     CHECK(test.Get(Fn::JobOperationFlag) == 0U);
     CHECK(test.Run(SdkMode::GetValue, Fn::JobOperation) == Failed);
     CHECK(test.Set(Fn::JobOperationFlag, 1) == Unsupported);
+
+    // Its default is printing.
+    REQUIRE(test.Set(Fn::JobOperation, 3) == Ok);
+    REQUIRE(test.settings().job.operation == JobOperation::Store);
+    CHECK(test.Reset(Fn::JobOperation) == Ok);
+    CHECK(test.settings().job.operation == JobOperation::Print);
+    CHECK(test.Get(Fn::JobOperation) == 0U);
 }
 
 TEST_CASE("the PCL6 switches without a control each keep one bit of the record") {
