@@ -18,6 +18,7 @@
 #include "device/paper/SpecialCustomSize.h"
 #include "device/source/PaperSourceInfoList.h"
 #include "device/source/PaperSourceList.h"
+#include "device/source/PaperSourceTable.h"
 #include "device/validation/Validators.h"
 #include "support/DataFiles.h"
 #include "support/ImportRedirect.h"
@@ -1783,6 +1784,110 @@ TEST_CASE("Inserted sheets, carbon copies and the source left to the device foll
             CHECK(valid.source.selection == PaperSelection::AllPages);
             CHECK(valid.defaultSource() == (typeBesideSource ? PaperSource::Auto : PaperSource::ByPaperType));
             CHECK(valid.pdl.paper.flags.has(PaperFlag::ByPaperType) == !typeBesideSource);
+        }
+    }
+}
+
+TEST_CASE("Inserted sheets, covers, the tray's name and manual two-sided printing keep to what the device can do") {
+    TestCore core;
+    FitEverything(core);
+    DeviceRecord& device = core.device();
+    device.enabled.Set({FlagId::InsertSheet, FlagId::FrontBackCover});
+    Record record = DefaultsOn(core, PaperCode::A4);
+    PdlPaperSettings& paper = record.pdl.paper;
+    const auto indexOf = [](PaperSource source) { return static_cast<uint8_t>(GetSourceIndexById(source)); };
+    const auto insertOn = [&](std::initializer_list<std::pair<uint16_t, PaperSource>> sheets) {
+        record.source.selection = PaperSelection::InsertSheets;
+        paper.insertSheets = {};
+        paper.insertSheetCount = static_cast<uint16_t>(sheets.size());
+        size_t i = 0;
+        for (const auto& [page, source] : sheets) paper.insertSheets[i++] = {page, indexOf(source)};
+    };
+    const auto isOneSheet = [&](const PdlPaperSettings& valid) {
+        return valid.insertSheetCount == 0 &&
+               valid.insertSheets[0] == InsertSheetEntry{0, indexOf(PaperSource::Drawer1)};
+    };
+
+    SUBCASE("plain sheets stay on a device without tab paper, and tab sheets there become plain ones") {
+        for (const MediaId tab : kTabMedia) SwitchPaperType(device, tab, false);
+        REQUIRE_FALSE(IsAnyTabPaperOn(device));
+        insertOn({{3, PaperSource::Drawer1}, {5, PaperSource::Drawer1}});
+        paper.inserts = InsertFlag::Sheets;
+        PdlPaperSettings valid = Validated(core, record).pdl.paper;
+        CHECK(valid.insertSheetCount == 2);
+        CHECK(valid.insertSheets[1].page == 5);
+
+        paper.inserts = InsertFlag::Tabs;
+        valid = Validated(core, record).pdl.paper;
+        CHECK(valid.inserts.has(InsertFlag::Sheets));
+        CHECK_FALSE(valid.inserts.has(InsertFlag::Tabs));
+        CHECK(isOneSheet(valid));
+    }
+    SUBCASE("where the controller takes inserted sheets from one source only, sheets from two become one") {
+        device.enabled.Set(FlagId::ExternalController);
+        device.enabled.Clear(FlagId::MultiInsertSheet);
+        paper.inserts = InsertFlag::Sheets;
+        insertOn({{3, PaperSource::Drawer2}, {5, PaperSource::Drawer2}});
+        CHECK(Validated(core, record).pdl.paper.insertSheetCount == 2);
+        insertOn({{3, PaperSource::Drawer1}, {5, PaperSource::Drawer2}});
+        CHECK(isOneSheet(Validated(core, record).pdl.paper));
+        // A controller that takes several keeps them.
+        device.enabled.Set(FlagId::MultiInsertSheet);
+        CHECK(Validated(core, record).pdl.paper.insertSheetCount == 2);
+    }
+    SUBCASE("a cover from the binder's inserter stays only on a perfect-bound job") {
+        device.finishing.Set(Finishing::PerfectBinding);
+        device.feed.inserter.option = FeedOption::None;
+        device.feed.binderInserter.option = FeedOption::Fitted;
+        paper.inserts.Set(InsertFlag::FrontCover);
+        paper.frontCoverSource = PaperSource::BinderInserter1;
+        CHECK(Validated(core, record).pdl.paper.frontCoverSource == FindSourceForPaperSize(device, PaperCode::A4));
+        record.pdl.finishing.output.Set(OutputFlag::PerfectBinding);
+        CHECK(Validated(core, record).pdl.paper.frontCoverSource == PaperSource::BinderInserter1);
+    }
+    SUBCASE("the tray's name is that of the chosen source, or with automatic selection one that the device has") {
+        device.enabled.Set(FlagId::PaperName);
+        device.sourceInfo[0] = {.sourceName = L"1", .source = PaperSource::Drawer1};
+        device.sourceInfo[1] = {.sourceName = L"2", .source = PaperSource::Drawer2};
+        SetFieldText(device.sourceInfo[0].trayName, "Top");
+        SetFieldText(device.sourceInfo[1].trayName, "Low");
+        record.source.selection = PaperSelection::AllPages;
+        record.setDefaultSource(PaperSource::Drawer2);
+        SetFieldText(record.source.trayName, L"Top");
+        CHECK(FieldText(Validated(core, record).source.trayName) == L"Low");
+
+        record.setDefaultSource(PaperSource::Auto);
+        CHECK(FieldText(Validated(core, record).source.trayName) == L"Top");
+        SetFieldText(record.source.trayName, L"Side");
+        CHECK(FieldText(Validated(core, record).source.trayName).empty());
+    }
+    SUBCASE("manual two-sided printing needs one-sided pages all from the bypass, on a device that offers it") {
+        const struct {
+            bool offered;
+            PaperSource source;
+            PaperSelection selection;
+            bool twoSided;
+            bool kept;
+        } cases[] = {
+            {true, PaperSource::StackBypass, PaperSelection::AllPages, false, true},
+            {false, PaperSource::StackBypass, PaperSelection::AllPages, false, false},
+            {true, PaperSource::Drawer1, PaperSelection::AllPages, false, false},
+            {true, PaperSource::StackBypass, PaperSelection::FirstAndLast, false, false},
+            {true, PaperSource::StackBypass, PaperSelection::AllPages, true, false},
+        };
+        for (const auto& c : cases) {
+            CAPTURE(&c - cases);
+            device.enabled.Assign(FlagId::ManualDuplex, c.offered);
+            record.setDefaultSource(c.source);
+            record.source.selection = c.selection;
+            if (c.twoSided) {
+                TwoSided(record);
+            } else {
+                record.page.flags.Clear(PageFlag::TwoSided);
+                record.dm.dmDuplex = DMDUP_SIMPLEX;
+            }
+            paper.flags.Set(PaperFlag::ManualTwoSided);
+            CHECK(Validated(core, record).pdl.paper.flags.has(PaperFlag::ManualTwoSided) == c.kept);
         }
     }
 }
