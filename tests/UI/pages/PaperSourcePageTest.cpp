@@ -11,6 +11,7 @@
 #include "devinfo/MediaCatalog.h"
 #include "ids/MainPages.h"
 #include "ids/MediaLibrary.h"
+#include "ids/PageSetup.h"
 #include "ids/PaperSource.h"
 #include "ids/SettingPages.h"
 #include "settings/groups/PDLSvConflict.h"
@@ -354,6 +355,57 @@ TEST_CASE(
     CHECK(test.settings().pdl.paper.firstPageMedia == defaults.firstPageMedia);
     CHECK(test.settings().job.flags.has(JobFlag::FavoriteModified));
     data.productClass = productClass;
+}
+
+TEST_CASE("Paper Source with a media library leaves tab paper to its own dialog, so Page Setup keeps its page order") {
+    ByTypePrinter printer;
+    TestSettings& test = printer.test;
+    test.Select(SettingId::PageLayout, "NUP_4PAGES");
+    PCPdlData& shared = *test.context().userData().pdlData();
+    // As a layout page left it, for tab paper chosen before the library was.
+    shared.tabPaperChosen = true;
+    {
+        TestDialog page(test.context(), DialogId::PaperSource);
+        CHECK_FALSE(shared.tabPaperChosen);
+        REQUIRE(page.Confirm());
+    }
+    TestDialog setup(test.context(), DialogId::PageSetup);
+    CHECK(setup.control(control::PageOrder).visible());
+    CHECK(setup.control(control::PageOrder).enabled());
+    REQUIRE(setup.Confirm());
+}
+
+TEST_CASE(
+    "a new paper selection rebuilds the sources where the paper type is chosen apart for all pages alike, and "
+    "on a single-function device with a media library for any selection") {
+    struct Case {
+        DeviceModel model;
+        PaperSelection from;
+        const wchar_t* chosen;
+        bool rebuilds;
+    };
+    const Case cases[] = {
+        {DeviceModel::Colour, PaperSelection::FirstAndLast, L"Same paper for all pages", true},
+        {DeviceModel::Colour, PaperSelection::AllPages, L"Different first and last pages", false},
+        {DeviceModel::Mono, PaperSelection::AllPages, L"Different first and last pages", true},
+    };
+    for (const Case& row : cases) {
+        CAPTURE(&row - cases);
+        TestSettings test(row.model);
+        test.device().enabled.Set({FlagId::SelectPaperType, FlagId::MediaLibrary});
+        test.Reopen();
+        REQUIRE(test.context().has(FeatureId::SfpMediaLibrary) == (row.model == DeviceModel::Mono));
+        test.settings().pdl.paper.flags.Clear(PaperFlag::ByPaperType);
+        test.settings().source.selection = row.from;
+        // The table of sources as the device's units make it offers every medium from automatic selection.
+        for (PaperSourceEntry& entry : test.device().paperSources) entry.media = {};
+        test.Reload();
+
+        TestDialog page(test.context(), DialogId::PaperSource);
+        page.control(control::PaperSelection).Select(row.chosen);
+        CHECK(IsMediaAllowedInSource(test.device(), PaperSource::Auto, MediaId::Magnetic) == row.rebuilds);
+        REQUIRE(page.Cancel());
+    }
 }
 
 }  // namespace
