@@ -14,6 +14,7 @@
 #include "devinfo/DeviceText.h"
 #include "devinfo/MediaCatalog.h"
 #include "ids/PaperSource.h"
+#include "settings/PaperSizeQueries.h"
 #include "settings/commands/CommandForms.h"
 #include "settings/commands/TestCommands.h"
 #include "settings/commands/topics/CommandCodes.h"
@@ -145,10 +146,38 @@ TEST_CASE(
         device.functions.Assign(DeviceFunction::SecureWatermark, trimmer);
         CHECK(usesOf(PaperCode::A5).has(PaperUse::SecureWatermark) == trimmer);
     }
+    // A size goes into the folder's inserter where that is fitted and feeds it.
+    const auto inserted = [&test] {
+        std::vector<PaperCode> sizes;
+        for (const PaperSizeValue& size : test.List<PaperSizeValue>(Fn::PaperSizes)) {
+            if (size.uses.has(PaperUse::Inserter)) sizes.push_back(size.paper);
+        }
+        return sizes;
+    };
+    CHECK(inserted().empty());
+    device.feed.folderInserter.option = FeedOption::Fitted;
+    test.Refit();
+    const std::vector<PaperCode> fed = inserted();
+    CHECK_FALSE(fed.empty());
+    for (const PaperSizeValue& size : test.List<PaperSizeValue>(Fn::PaperSizes)) {
+        CAPTURE(std::to_underlying(size.paper));
+        CHECK(size.uses.has(PaperUse::Inserter) ==
+              IsPaperSizeAvailableForSource(test.context(), PaperSource::FolderInserter, size.paper));
+    }
+    CHECK(fed.size() < test.List<PaperSizeValue>(Fn::PaperSizes).size());
+
     // A3 is far wider than a bound book's body, but a size the device names is taken as the device gives it.
     SetPaperSizeFlag(device, PaperCode::A3, PaperSizeFlag::BindingContent);
     SetPaperSizeFlag(device, PaperCode::A3, PaperSizeFlag::FinishingSize);
     CHECK(usesOf(PaperCode::A3).hasAll({PaperUse::BindingBody, PaperUse::BindingFinished}));
+
+    // A regional size is judged by its measures alone: 8 by 10.5 inches is a book's body and its finished size.
+    SetPaperSizeFlag(device, PaperCode::GovernmentLetter, PaperSizeFlag::On);
+    test.context().core().ReloadPaperSizes();
+    REQUIRE(IsGroupPaperCode(PaperCode::GovernmentLetter));
+    const Flags<PaperUse> regional = usesOf(PaperCode::GovernmentLetter);
+    CHECK(regional.hasAll({PaperUse::BindingBody, PaperUse::BindingFinished}));
+    CHECK_FALSE(regional.has(PaperUse::BindingCover));
 }
 
 TEST_CASE("sizes that a booklet can be trimmed to are told only where the driver has papers of its own") {
