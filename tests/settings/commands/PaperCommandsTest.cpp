@@ -180,6 +180,43 @@ TEST_CASE(
     CHECK_FALSE(regional.has(PaperUse::BindingCover));
 }
 
+TEST_CASE("a size of the user's that measures a regional size is told as Letter is, where the settings ask so") {
+    TestCommands test(DeviceModel::Colour);
+    CoreContext& core = test.context().core();
+    CmCustomPaper editor(core);
+    const ScopeExit removeForms{[&editor] {
+        editor.DeleteForm(L"Oficio sized");
+        editor.DeleteForm(L"Card");
+    }};
+    REQUIRE(editor.AddForm(L"Oficio sized", {2160, 3400}) == FormStatus::Done);
+    REQUIRE(editor.AddForm(L"Card", {1500, 2000}) == FormStatus::Done);
+    core.ReloadPaperSizes();
+    const auto usesOf = [&](std::wstring_view name) {
+        const PaperSizeEntry* paper = FindPaperByName(core.paperSizes(), name);
+        REQUIRE(paper != nullptr);
+        const auto sizes = test.List<PaperSizeValue>(Fn::PaperSizes);
+        const auto found = std::ranges::find(sizes, paper->code, &PaperSizeValue::paper);
+        REQUIRE(found != sizes.end());
+        return found->uses;
+    };
+    const auto letter = [&] {
+        const auto sizes = test.List<PaperSizeValue>(Fn::PaperSizes);
+        const auto found = std::ranges::find(sizes, PaperCode::Letter, &PaperSizeValue::paper);
+        REQUIRE(found != sizes.end());
+        return found->uses;
+    };
+    REQUIRE(letter().hasAll({PaperUse::Default, PaperUse::Duplex}));
+    const Flags<PaperUse> ownOficioSized = usesOf(L"Oficio sized");
+    const Flags<PaperUse> ownCard = usesOf(L"Card");
+
+    test.settings().pdl.layout.flags.Set(PdlLayoutFlag::CustomSizeAsStandard);
+    Flags<PaperUse> asLetter = letter();
+    asLetter.Clear({PaperUse::Default, PaperUse::BindingCover, PaperUse::BindingBody, PaperUse::BindingFinished});
+    REQUIRE(asLetter != ownOficioSized);
+    CHECK(usesOf(L"Oficio sized") == asLetter);
+    CHECK(usesOf(L"Card") == ownCard);
+}
+
 TEST_CASE("sizes that a booklet can be trimmed to are told only where the driver has papers of its own") {
     TestCommands test(DeviceModel::Colour);
     test.SkipGate();
