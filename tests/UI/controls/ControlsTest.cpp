@@ -4,6 +4,7 @@
 
 #include "UI/controls/Accessibility.h"
 #include "UI/controls/ByteLimitedEdit.h"
+#include "support/ClassStandIn.h"
 #include "support/Clipboard.h"
 #include "support/ImportRedirect.h"
 #include "support/PageWindow.h"
@@ -300,7 +301,7 @@ TEST_CASE_FIXTURE(Fixture,
 }
 
 /// Stands for the system's service that screen readers ask, and records what it is told while it lives.
-class AnnotationService final : public IClassFactory, public IAccPropServices {
+class AnnotationService final : public ClassStandIn<IAccPropServices> {
 public:
     struct Said {
         HWND control;
@@ -310,32 +311,11 @@ public:
         bool operator==(const Said&) const = default;
     };
 
-    AnnotationService() {
-        // The system's class of the service, and the properties of a name and of a slider's values.
-        constexpr CLSID kClass{0xB5F8350B, 0x0548, 0x48B1, {0xA6, 0xEE, 0x88, 0xBD, 0x00, 0xB4, 0xA5, 0xE7}};
-        IClassFactory* factory = this;
-        REQUIRE(SUCCEEDED(CoRegisterClassObject(kClass, factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie_)));
-    }
-    ~AnnotationService() {
-        CoRevokeClassObject(cookie_);
-        CHECK(references_ == 0);
-    }
+    // The system's class of the service.
+    AnnotationService()
+        : ClassStandIn({{0xB5F8350B, 0x0548, 0x48B1, {0xA6, 0xEE, 0x88, 0xBD, 0x00, 0xB4, 0xA5, 0xE7}}}) {}
 
     std::vector<Said> said;
-
-    HRESULT WINAPI QueryInterface(REFIID iid, void** object) override {
-        constexpr IID kService{0x6E26E776, 0x04F0, 0x495D, {0x80, 0xE4, 0x33, 0x30, 0x35, 0x2E, 0x31, 0x69}};
-        *object = nullptr;
-        if (iid == IID_IUnknown || iid == IID_IClassFactory) *object = static_cast<IClassFactory*>(this);
-        if (iid == kService) *object = static_cast<IAccPropServices*>(this);
-        if (!*object) return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
-    }
-    ULONG WINAPI AddRef() override { return ++references_; }
-    ULONG WINAPI Release() override { return --references_; }
-    HRESULT WINAPI CreateInstance(IUnknown*, REFIID iid, void** object) override { return QueryInterface(iid, object); }
-    HRESULT WINAPI LockServer(BOOL) override { return S_OK; }
 
     HRESULT WINAPI SetHwndPropStr(HWND control, DWORD object, DWORD child, MSAAPROPID property, LPCWSTR text) override {
         said.push_back({control, object, child, property, text});
@@ -364,8 +344,10 @@ public:
     HRESULT WINAPI DecomposeHmenuIdentityString(const BYTE*, DWORD, HMENU*, DWORD*) override { return E_NOTIMPL; }
 
 private:
-    ULONG references_ = 0;
-    DWORD cookie_ = 0;
+    void* Find(REFIID iid) override {
+        constexpr IID kService{0x6E26E776, 0x04F0, 0x495D, {0x80, 0xE4, 0x33, 0x30, 0x35, 0x2E, 0x31, 0x69}};
+        return iid == kService ? static_cast<IAccPropServices*>(this) : nullptr;
+    }
 };
 
 constexpr GUID kNameProperty{0x608D3DF8, 0x8128, 0x4AA7, {0xA4, 0x28, 0xF5, 0x5E, 0x49, 0x26, 0x72, 0x91}};

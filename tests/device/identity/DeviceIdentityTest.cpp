@@ -5,6 +5,7 @@
 #include "base/Bidi.h"
 #include "device/identity/DeviceModels.h"
 #include "device/identity/HardwareId.h"
+#include "support/ClassStandIn.h"
 #include "support/TestDevice.h"
 #include "support/TestText.h"
 
@@ -14,35 +15,13 @@ namespace {
 constexpr wchar_t kSchema[] = L"\\Printer.Velmo.Qox.Device:HWID";
 
 /// Stands for both of the system's bidi classes while it lives, for a user who is no administrator.
-class ScriptedPort final : public IClassFactory, public IBidiSpl, public IBidiRequest {
+class ScriptedPort final : public ClassStandIn<IBidiSpl, IBidiRequest> {
 public:
-    explicit ScriptedPort(std::vector<BidiValue> answers) : answers_(std::move(answers)) {
-        IClassFactory* factory = this;
-        CoRegisterClassObject(kBidiSplClass, factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookies_[0]);
-        CoRegisterClassObject(kBidiRequestClass, factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookies_[1]);
-    }
-    ~ScriptedPort() {
-        for (const DWORD cookie : cookies_) CoRevokeClassObject(cookie);
-        CHECK(references_ == 0);
-        CHECK_FALSE(bound_);
-    }
+    explicit ScriptedPort(std::vector<BidiValue> answers)
+        : ClassStandIn({kBidiSplClass, kBidiRequestClass}), answers_(std::move(answers)) {}
+    ~ScriptedPort() { CHECK_FALSE(bound_); }
 
     BidiValue request;
-
-    HRESULT WINAPI QueryInterface(REFIID iid, void** object) override {
-        *object = nullptr;
-        if (iid == IID_IUnknown || iid == IID_IClassFactory) *object = static_cast<IClassFactory*>(this);
-        if (iid == kBidiSplInterface) *object = static_cast<IBidiSpl*>(this);
-        if (iid == kBidiRequestInterface) *object = static_cast<IBidiRequest*>(this);
-        if (!*object) return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
-    }
-    ULONG WINAPI AddRef() override { return ++references_; }
-    ULONG WINAPI Release() override { return --references_; }
-
-    HRESULT WINAPI CreateInstance(IUnknown*, REFIID iid, void** object) override { return QueryInterface(iid, object); }
-    HRESULT WINAPI LockServer(BOOL) override { return S_OK; }
 
     HRESULT WINAPI BindDevice(LPCWSTR, DWORD access) override {
         bound_ = access == BIDI_ACCESS_USER;
@@ -81,16 +60,19 @@ public:
     }
 
 private:
+    void* Find(REFIID iid) override {
+        if (iid == kBidiSplInterface) return static_cast<IBidiSpl*>(this);
+        if (iid == kBidiRequestInterface) return static_cast<IBidiRequest*>(this);
+        return nullptr;
+    }
+
     static void* TaskCopy(ByteView bytes) {
         void* copy = CoTaskMemAlloc(bytes.size());
         CopyBytes(WritableBytesAt(copy, bytes.size()), bytes);
         return copy;
     }
 
-    ComApartment apartment_;
     std::vector<BidiValue> answers_;
-    DWORD cookies_[2] = {};
-    ULONG references_ = 0;
     bool bound_ = false;
 };
 
