@@ -7,6 +7,7 @@
 #include "base/PseudoPrinterHandle.h"
 #include "base/Registry.h"
 #include "base/ScopeExit.h"
+#include "core/record/SerializedRecord.h"
 #include "device/PdlRegistry.h"
 #include "entry/devicemode/DeviceModeExports.h"
 #include "host/WindowDriver.h"
@@ -123,6 +124,98 @@ TEST_CASE_FIXTURE(DeviceModeInterface, "a value set through the interface comes 
     }
     CHECK(settings.bytes() != defaults.bytes());
     CHECK(settings->dmSize + settings->dmDriverExtra == defaults.bytes().size());
+}
+
+/// The bytes of a value as a program gives it.
+template <class Value>
+Bytes ValueBytes(const Value& value) {
+    Bytes bytes(sizeof(value));
+    std::memcpy(bytes.data(), &value, sizeof(value));
+    return bytes;
+}
+
+/// A text of `size` bytes, as the wide text `text` and nothing after it.
+Bytes WideField(std::wstring_view text, size_t size) {
+    Bytes bytes(size);
+    std::memcpy(bytes.data(), text.data(), text.size() * sizeof(wchar_t));
+    return bytes;
+}
+
+TEST_CASE_FIXTURE(DeviceModeInterface,
+                  "a value set by command lives in the caller's record, a refused one leaves it as it was, and the "
+                  "defaults come back") {
+    Bytes documentName = WideField(L"Quarterly", 516);
+    StoreAt(documentName, 512, uint32_t{1});
+    Bytes documentNameRefused = documentName;
+    StoreAt(documentNameRefused, 512, uint32_t{2});
+    const auto core = MakeTestContext(printer, kPlainRequest);
+    const struct {
+        DWORD function;
+        Bytes value;
+        Bytes refused;
+    } cases[] = {
+        {0x10063, ValueBytes(1U), ValueBytes(2U)},  // the program's first switch
+        {0x100E1, ValueBytes(1U), ValueBytes(2U)},  // its second
+        {0x100E3, ValueBytes(2U), ValueBytes(3U)},  // its three-way switch
+        {0x100C9, ValueBytes(4U), ValueBytes(7U)},  // its own layout
+        {0x10113, ValueBytes(1U), ValueBytes(2U)},  // a booklet it lays out itself
+        {0x10047, ValueBytes(1U), ValueBytes(2U)},  // despooling
+        {0x1001F, ValueBytes(1U), ValueBytes(2U)},  // metafile spooling
+        {0x100E2, WideField(std::wstring(31, L'j'), 64), WideField(std::wstring(32, L'j'), 64)},
+        {0x10226, documentName, documentNameRefused},
+    };
+    for (const auto& row : cases) {
+        CAPTURE(row.function);
+        SettingsBuffer settings = defaults;
+        DWORD size = 0;
+        REQUIRE(Run(kQuerySize, row.function, settings, &size) == 0);
+        REQUIRE(size == row.value.size());
+        Bytes value = row.value;
+        REQUIRE(Run(kSet, row.function, settings, value.data()) == 0);
+        CHECK(settings.bytes() != defaults.bytes());
+
+        // Another call, with a context of its own, finds the value in the record.
+        Bytes told(row.value.size());
+        REQUIRE(Run(kGet, row.function, settings, told.data()) == 0);
+        CHECK(told == row.value);
+
+        const SettingsBuffer before = settings;
+        value = row.refused;
+        CHECK(Run(kSet, row.function, settings, value.data()) != 0);
+        CHECK(settings.bytes() == before.bytes());
+        REQUIRE(Run(kGet, row.function, settings, told.data()) == 0);
+        CHECK(told == row.value);
+
+        // The same through the 8-bit form, whose record a refused value leaves as it was too.
+        Bytes ansi = AnsiRecord();
+        value = row.value;
+        REQUIRE(RunAnsi(kSet, row.function, ansi, value.data()) == 0);
+        const Bytes ansiBefore = ansi;
+        value = row.refused;
+        CHECK(RunAnsi(kSet, row.function, ansi, value.data()) != 0);
+        CHECK(ansi == ansiBefore);
+        std::ranges::fill(told, std::byte{0});
+        REQUIRE(RunAnsi(kGet, row.function, ansi, told.data()) == 0);
+        CHECK(told == row.value);
+
+        // The whole record's default gives the caller the default record back, which follows the device's sort
+        // default again as no record that a call of the caller's has seen does.
+        CHECK(Run(6, 0x10001, settings, nullptr) == 0);
+        Bytes initial(row.value.size());
+        std::ranges::fill(told, std::byte{0});
+        REQUIRE(Run(kGet, row.function, settings, told.data()) == 0);
+        REQUIRE(Run(kGet, row.function, defaults, initial.data()) == 0);
+        CHECK(told == initial);
+        auto reset = LoadSerializedRecord(core->core(), settings.bytes());
+        auto handedOut = LoadSerializedRecord(core->core(), defaults.bytes());
+        REQUIRE(reset);
+        REQUIRE(handedOut);
+        Flags<FinisherFlag>& finisher = reset->pdl.finishing.finisher;
+        CHECK(finisher.has(FinisherFlag::FollowsSortDefault));
+        CHECK_FALSE(handedOut->pdl.finishing.finisher.has(FinisherFlag::FollowsSortDefault));
+        finisher.Clear(FinisherFlag::FollowsSortDefault);
+        CHECK(std::ranges::equal(BytesOf(*reset), BytesOf(*handedOut)));
+    }
 }
 
 TEST_CASE_FIXTURE(DeviceModeInterface,

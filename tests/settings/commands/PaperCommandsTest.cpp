@@ -217,6 +217,34 @@ TEST_CASE("a size of the user's that measures a regional size is told as Letter 
     CHECK(usesOf(L"Card") == ownCard);
 }
 
+TEST_CASE("the custom paper limits are the device's, the longest cut below its size class") {
+    TestCommands test(DeviceModel::Colour);
+    UserPaperRange& limits = test.device().userPaper;
+    limits.minWidth = 900;
+    limits.minLength = 1270;
+    limits.maxWidth = 3048;
+    const struct {
+        SizeClass sizeClass;
+        int32_t maxLength;
+        int32_t told;
+    } cases[] = {{SizeClass::A4, 4318, 3556},
+                 {SizeClass::A4, 3000, 3000},
+                 {SizeClass::A3, 12000, 4318},
+                 {SizeClass::A3, 4318, 4318}};
+    for (const auto& row : cases) {
+        CAPTURE(row.maxLength);
+        test.device().sizeClass = row.sizeClass;
+        limits.maxLength = row.maxLength;
+        CHECK(test.Get<PaperExtent>(Fn::LargestCustomPaper) == PaperExtent{3048, row.told});
+    }
+    CHECK(test.Get<PaperExtent>(Fn::SmallestCustomPaper) == PaperExtent{900, 1270});
+    for (const Fn function : {Fn::LargestCustomPaper, Fn::SmallestCustomPaper}) {
+        CHECK(test.Get(function, SdkMode::ValueType) == 8U);
+        CHECK(test.Run(SdkMode::GetValue, function) == SdkResult::Failed);
+        CHECK(test.Set<PaperExtent>(function, {900, 1270}) == SdkResult::Unsupported);
+    }
+}
+
 TEST_CASE("sizes that a booklet can be trimmed to are told only where the driver has papers of its own") {
     TestCommands test(DeviceModel::Colour);
     test.SkipGate();
@@ -1258,6 +1286,22 @@ TEST_CASE("tab pages are sorted, and the tab paper is noted for their source") {
     CHECK(test.settings().source.selection == PaperSelection::InsertSheets);
     CHECK(test.Reset(Fn::InsertSheetPages) == Ok);
     CHECK(test.pages().empty());
+}
+
+TEST_CASE("tab pages are told as all the page numbers of the table, and a grouped job takes none") {
+    const InsertingPress test;
+    CHECK(test.Get(Fn::InsertSheetPages, SdkMode::ValueType) == 4U * kMaxInsertSheets);
+    REQUIRE(test.Set<PageNumbers>(Fn::InsertSheetPages, {5, 3, 5, 0, 9}) == Ok);
+    PageNumbers expected{3, 5, 9};
+    CHECK(test.Get<PageNumbers>(Fn::InsertSheetPages) == expected);
+    CHECK(test.paper().insertSheetCount == 3);
+
+    // Where the layout leaves no pages to insert between, the command does nothing and says that all is well.
+    test.settings().source.selection = PaperSelection::AllPages;
+    test.settings().finishing.flags.Set(FinishingFlag::Group);
+    CHECK(test.Set<PageNumbers>(Fn::InsertSheetPages, {7}) == Ok);
+    CHECK(test.pages() == Pages{3, 5, 9});
+    CHECK(test.settings().source.selection == PaperSelection::AllPages);
 }
 
 TEST_CASE("the tab paper of a source goes to its first slot or the first free one, and an odd word is plain tab") {

@@ -72,6 +72,123 @@ TEST_CASE("switches and choices land in their bits of the record") {
     CHECK(test.Reset(Fn::EDocDespoolPrint) == Unsupported);
 }
 
+TEST_CASE("the constant answers tell their size and value, refuse a change, and need a buffer to answer") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    const std::pair<uint32_t, uint32_t> constants[] = {
+        {0x10000, 0x50000}, {0x1004E, 0x20032}, {0x1010E, 255},        {0x100CA, 1},
+        {0x1010A, 1},       {0x1016D, 0x10000}, {0x1004A, 0xFFFFFFFF},
+    };
+    for (const auto& [function, answer] : constants) {
+        CAPTURE(function);
+        CHECK(test.Get(Fn{function}, SdkMode::ValueType) == 4U);
+        CHECK(test.Get(Fn{function}) == answer);
+        CHECK(test.Run(SdkMode::GetValue, Fn{function}) == Failed);
+        CHECK(test.Set(Fn{function}, answer) == Unsupported);
+        CHECK(test.Reset(Fn{function}) == Unsupported);
+    }
+    // Ids that no layer answers, and ids that the table refuses for the layers that know them.
+    for (const uint32_t refused : {0x10005U, 0x1001DU, 0x10017U, 0x10018U, 0x100DDU}) {
+        CAPTURE(refused);
+        for (const SdkMode mode : {SdkMode::ValueType, SdkMode::GetValue, SdkMode::SetValue, SdkMode::SetDefault}) {
+            uint32_t value = 0;
+            CHECK(test.Run(mode, Fn{refused}, SdkBuffer::Of(value)) == Unsupported);
+        }
+    }
+}
+
+TEST_CASE("a program's own layout is the lowest of its six bits, and a change of it keeps the other page flags") {
+    TestCommands test;
+    test.SkipGate();
+    const size_t page = offsetof(WorkingSettingsRecord, page);
+    const auto flags = [&] { return *LoadAt<uint32_t>(BytesOf(test.settings()), page); };
+    const auto store = [&](uint32_t word) { StoreAt(WritableBytesOf(test.settings()), page, word); };
+    constexpr uint32_t kLayoutBits = 0x3F00000, kOthers = 0x80001;
+    for (const auto& [bits, told] :
+         {std::pair{0U, 0U}, {0x200000U | 0x1000000U, 2U}, {0x1000000U, 5U}, {0x2000000U, 6U}, {0x3F00000U, 1U}}) {
+        CAPTURE(bits);
+        store(kOthers | bits);
+        CHECK(test.Get(Fn::LayoutSelection) == told);
+    }
+    store(kOthers | 0x2100000);
+    REQUIRE(test.Set(Fn::LayoutSelection, 3) == Ok);
+    CHECK(flags() == (kOthers | 0x400000));
+    REQUIRE(test.Set(Fn::LayoutSelection, 0) == Ok);
+    CHECK(flags() == kOthers);
+    store(kOthers | 0x800000);
+    CHECK(test.Set(Fn::LayoutSelection, 7) == Failed);
+    CHECK(flags() == (kOthers | 0x800000));
+    REQUIRE(test.Reset(Fn::LayoutSelection) == Ok);
+    CHECK((flags() & kLayoutBits) == 0);
+    CHECK(flags() == kOthers);
+}
+
+TEST_CASE("a booklet laid out by the program takes the device's own booklet off, and only when it is switched on") {
+    TestCommands test;
+    test.SkipGate();
+    const size_t output = offsetof(WorkingSettingsRecord, pdl) + 372;
+    const auto outputFlags = [&] { return *LoadAt<uint32_t>(BytesOf(test.settings()), output); };
+    constexpr uint32_t kDeviceBooklet = 0x400000, kCallerSwitch = 0x40;
+    StoreAt(WritableBytesOf(test.settings()), output, kDeviceBooklet | kCallerSwitch);
+    REQUIRE(test.Set(Fn::AppBooklet, 0) == Ok);
+    CHECK(outputFlags() == (kDeviceBooklet | kCallerSwitch));
+    CHECK(test.Set(Fn::AppBooklet, 2) == Unsupported);
+    CHECK(outputFlags() == (kDeviceBooklet | kCallerSwitch));
+    CHECK(test.Get(Fn::AppBooklet) == 0U);
+    REQUIRE(test.Set(Fn::AppBooklet, 1) == Ok);
+    CHECK(outputFlags() == kCallerSwitch);
+    CHECK(test.Get(Fn::AppBooklet) == 1U);
+    REQUIRE(test.Reset(Fn::AppBooklet) == Ok);
+    CHECK(test.Get(Fn::AppBooklet) == 0U);
+}
+
+TEST_CASE(
+    "the defaults of the program's own switches clear only their own bit, and its choice goes back to the first") {
+    TestCommands test;
+    test.SkipGate();
+    const size_t pdl = offsetof(WorkingSettingsRecord, pdl);
+    const auto word = [&](size_t at) { return *LoadAt<uint32_t>(BytesOf(test.settings()), pdl + at); };
+    const struct {
+        uint32_t function;
+        size_t offset;
+        uint32_t bit;
+    } switches[] = {{0x10063, 372, 0x40}, {0x100E1, 372, 0x100}, {0x101AB, 2420, 0x40}};
+    for (const auto& [function, offset, bit] : switches) {
+        CAPTURE(function);
+        StoreAt(WritableBytesOf(test.settings()), pdl + offset, uint32_t{0x141 | 0x80000});
+        REQUIRE(test.Reset(Fn{function}) == Ok);
+        CHECK(word(offset) == ((0x141 | 0x80000) & ~bit));
+        CHECK(test.Get(Fn{function}) == 0U);
+    }
+
+    uint8_t& choice = *(reinterpret_cast<uint8_t*>(&test.settings()) + pdl + 2437);
+    choice = 0;  // as no choice of the program's
+    uint32_t told = 9;
+    CHECK(test.Run(SdkMode::GetValue, Fn::CallerChoice, SdkBuffer::Of(told)) == Unsupported);
+    choice = 2;
+    for (const uint32_t refused : {0U, 4U}) {
+        CHECK(test.Set(Fn::CallerChoice, refused) == Unsupported);
+        CHECK(choice == 2);
+    }
+    REQUIRE(test.Reset(Fn::CallerChoice) == Ok);
+    CHECK(choice == 1);
+}
+
+TEST_CASE("the colour class is told by the driver's language") {
+    TestCommands test;
+    test.SkipGate();
+    PdlCode& language = test.context().core().editableDriverData()->pdl.code;
+    const ScopeExit restore{[&language, original = language] { language = original; }};
+    using enum PdlCode;
+    for (const auto& [code, told] : {std::pair{Pcl5e, 1U}, {Pcl6, 2U}, {Pcl5c, 3U}, {Zepl4, 1U}, {Trusk, 1U}}) {
+        CAPTURE(std::to_underlying(code));
+        language = code;
+        CHECK(test.Get(Fn::ColourClass, SdkMode::ValueType) == 4U);
+        CHECK(test.Get(Fn::ColourClass) == told);
+        CHECK(test.Set(Fn::ColourClass, told) == Unsupported);
+    }
+}
+
 TEST_CASE("the rendering depth is told by the driver's language, and a depth of one bit is for PCL 5 alone") {
     TestCommands test;
     test.SkipGate();
