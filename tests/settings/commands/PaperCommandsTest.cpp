@@ -1143,6 +1143,45 @@ TEST_CASE("a cover's trays are those that the device has when they are asked for
     CHECK(test.Set(Fn::FrontCoverSource, 0x10000) == Disabled);
 }
 
+TEST_CASE("a front cover comes from one of the trays listed after none, and goes off by zero or its default") {
+    TestCommands test(DeviceModel::Colour);
+    test.device().feed.inserter.option = FeedOption::MultiInserter;
+    test.Refit();
+    test.SkipGate();
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    // None, then each tray that can be chosen, by its command value where it has one.
+    auto& sources = dynamic_cast<CmSvMulti&>(test.item(SettingId::FrontCoverSource));
+    sources.SetOptionEnabled(*sources.findByValue(PaperSource::MultiInserter1), false);
+    std::vector<uint32_t> offered{0};
+    for (const OptionRow& row : sources.options()) {
+        if (row.offered()) offered.push_back(row.sdkValue.value_or(row.value.as<uint32_t>()));
+    }
+    REQUIRE(std::ranges::count(offered, 0x10001U) == 1);
+    CHECK(test.Get(Fn::FrontCoverSource, SdkMode::OptionCount) == offered.size());
+    CHECK(test.List(Fn::FrontCoverSource) == offered);
+    CHECK(test.Get(Fn::FrontCoverSource, SdkMode::ValueType) == 4U);
+    CHECK(test.Run(SdkMode::GetValue, Fn::FrontCoverSource) == Failed);
+
+    CHECK(test.Set(Fn::FrontCoverSource, 0x10001) == Ok);
+    CHECK(paper.inserts.has(InsertFlag::FrontCover));
+    CHECK(paper.frontCoverSource == PaperSource::MultiInserter2);
+    CHECK(test.Get(Fn::FrontCoverSource) == 0x10001U);
+
+    paper.frontCoverSide = 1;
+    CHECK(test.Set(Fn::FrontCoverSource, 0) == Ok);
+    CHECK_FALSE(paper.inserts.has(InsertFlag::FrontCover));
+    CHECK(paper.frontCoverSource == PaperSource::Drawer1);
+    CHECK(paper.frontCoverSide == 0);
+    CHECK(test.Get(Fn::FrontCoverSource) == 0U);
+
+    REQUIRE(test.Set(Fn::FrontCoverSource, 0x10002) == Ok);
+    paper.frontCoverSide = 1;
+    CHECK(test.Reset(Fn::FrontCoverSource) == Ok);
+    CHECK_FALSE(paper.inserts.has(InsertFlag::FrontCover));
+    CHECK(paper.frontCoverSource == PaperSource::Drawer1);
+    CHECK(paper.frontCoverSide == 0);
+}
+
 TEST_CASE("covers are switched by hand where the inserter has no trays to choose from") {
     TestCommands test(DeviceModel::Colour);
     test.device().feed.folderInserter.option = FeedOption::Fitted;

@@ -17,7 +17,10 @@
 #include "devinfo/DeviceInfoCache.h"
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/PCConfiguration.h"
+#include "ids/CommonChoices.h"
+#include "ids/Finishing.h"
 #include "settings/PaperSourceOverrides.h"
+#include "settings/commands/CommandForms.h"
 #include "settings/commands/DeviceTypeValues.h"
 #include "settings/commands/TestCommands.h"
 #include "settings/commands/topics/AccountValues.h"
@@ -1686,6 +1689,83 @@ struct Folder : TestCommands {
         Select(SettingId::PageSize, "A4");
     }
 };
+
+TEST_CASE("the folds are listed with their names as the fold item shows them, else as off and Z") {
+    const struct {
+        const char* device;
+        bool choosesFold;
+    } devices[] = {{"without folds to choose", false}, {"with folds to choose", true}};
+    for (const auto& [device, choosesFold] : devices) {
+        CAPTURE(device);
+        std::unique_ptr<TestCommands> test =
+            choosesFold ? std::make_unique<Folder>() : std::make_unique<TestCommands>(DeviceModel::Colour);
+        if (!choosesFold) {
+            test->device().finishing.Clear(Finishing::Fold);
+            test->device().enabled.Clear(FlagId::SaddleFold);
+            test->Refit();
+        }
+        test->SkipGate();
+        std::vector<NamedValue> expected;
+        if (choosesFold) {
+            const auto& folds = dynamic_cast<const CmSvMulti&>(test->item(SettingId::Fold));
+            for (const OptionRow& row : folds.options()) {
+                if (row.shown) expected.push_back(NamedValue::Of(row.sdkValue.value_or(0), folds.displayText(row)));
+            }
+            REQUIRE(expected.size() > 2);
+        } else {
+            REQUIRE_FALSE(test->context().has(FeatureId::LegacyFinishing));
+            REQUIRE_FALSE(test->context().has(FeatureId::FoldCommands));
+            REQUIRE_FALSE(test->context().has(FeatureId::SaddleFold));
+            expected = {NamedValue::Of(0, test->context().text(text::Off)),
+                        NamedValue::Of(1, test->context().text(text::ZFold))};
+        }
+        CHECK(test->Get(Fn::FoldOptions, SdkMode::ValueType) == 72U);
+        const auto folds = test->List<NamedValue>(Fn::FoldOptions);
+        REQUIRE(folds.size() == expected.size());
+        for (size_t i = 0; i < folds.size(); ++i) {
+            CAPTURE(i);
+            CHECK(folds[i].value == expected[i].value);
+            CHECK(FieldText(folds[i].name) == FieldText(expected[i].name));
+        }
+        // The fold kinds are the same values.
+        const auto kinds = test->List(Fn::FoldKind);
+        CHECK(std::ranges::equal(kinds, expected, {}, {}, &NamedValue::value));
+        uint32_t value = 0;
+        CHECK(test->Run(SdkMode::GetValue, Fn::FoldOptions, SdkBuffer::Of(value)) == Unsupported);
+        CHECK(test->Run(SdkMode::OptionList, Fn::FoldOptions) == Failed);
+    }
+}
+
+TEST_CASE("a printer without add-ins tells none, and lists no names") {
+    TestCommands test(DeviceModel::Colour);
+    CHECK(test.Get(Fn::AddinCount, SdkMode::ValueType) == 4U);
+    CHECK(test.Get(Fn::AddinCount) == 0U);
+    CHECK(test.Get(Fn::AddinNames, SdkMode::ValueType) == 520U);
+    CHECK(test.Get(Fn::AddinNames, SdkMode::OptionCount) == 0U);
+    std::array<wchar_t, 260> name{};
+    name[0] = L'?';
+    CHECK(test.Run(SdkMode::OptionList, Fn::AddinNames, SdkBuffer(name.data())) == Ok);
+    CHECK(name[0] == L'?');
+    CHECK(test.Run(SdkMode::GetValue, Fn::AddinNames, SdkBuffer(name.data())) == Unsupported);
+    uint32_t count = 0;
+    CHECK(test.Run(SdkMode::SetValue, Fn::AddinCount, SdkBuffer::Of(count)) == Unsupported);
+}
+
+TEST_CASE("whether the booklet margin is there is told only where its function is, and then in every mode it has") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    REQUIRE(test.Get(Fn::BookletMargin, SdkMode::ValueType));
+    CHECK(test.Get(Fn::BookletMarginPresence, SdkMode::ValueType) == 4U);
+    CHECK(test.Get(Fn::BookletMarginPresence) == 0U);
+    CHECK(test.Set(Fn::BookletMarginPresence, 0) == Unsupported);
+
+    test.Rebuild(std::span<const ItemDescriptor>{});
+    for (const SdkMode mode : {SdkMode::ValueType, SdkMode::GetValue, SdkMode::SetValue}) {
+        uint32_t value = 7;
+        CHECK(test.Run(mode, Fn::BookletMarginPresence, SdkBuffer::Of(value)) == Unsupported);
+        CHECK(value == 7U);
+    }
+}
 
 TEST_CASE("a fold set by command has its own flag, and a change of fold starts its details afresh") {
     const Folder test;
