@@ -4,6 +4,7 @@
 #include <atomic>
 #include <functional>
 
+#include "base/PrinterInterface.h"
 #include "base/PseudoPrinterHandle.h"
 #include "base/Registry.h"
 #include "base/ScopeExit.h"
@@ -149,6 +150,7 @@ TEST_CASE_FIXTURE(DeviceModeInterface,
     Bytes documentNameRefused = documentName;
     StoreAt(documentNameRefused, 512, uint32_t{2});
     const auto core = MakeTestContext(printer, kPlainRequest);
+    auto& convert = printer.Export<decltype(DrvConvertDevMode)>("DrvConvertDevMode");
     const struct {
         DWORD function;
         Bytes value;
@@ -184,6 +186,16 @@ TEST_CASE_FIXTURE(DeviceModeInterface,
         CHECK(Run(kSet, row.function, settings, value.data()) != 0);
         CHECK(settings.bytes() == before.bytes());
         REQUIRE(Run(kGet, row.function, settings, told.data()) == 0);
+        CHECK(told == row.value);
+
+        // The spooler's conversion hands the record on as it is, and the application's merge keeps the value.
+        SettingsBuffer converted(settings.bytes().size());
+        auto room = static_cast<LONG>(converted.bytes().size());
+        REQUIRE(convert(name.data(), settings.get(), converted.get(), &room, CDM_CONVERT));
+        CHECK(converted.bytes() == settings.bytes());
+        SettingsBuffer merged = MergeSettings(printer, settings);
+        std::ranges::fill(told, std::byte{0});
+        REQUIRE(Run(kGet, row.function, merged, told.data()) == 0);
         CHECK(told == row.value);
 
         // The same through the 8-bit form, whose record a refused value leaves as it was too.
