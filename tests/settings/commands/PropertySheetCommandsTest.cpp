@@ -184,5 +184,24 @@ TEST_CASE("a caller's sheets give the edited copy back to the record and the ite
     }
 }
 
+FARPROC WINAPI FindNoHost(HMODULE module, LPCSTR name) {
+    if (!IS_INTRESOURCE(name) && std::strcmp(name, "CommonPropertySheetUIW") == 0) return nullptr;
+    return SystemFunction<decltype(GetProcAddress)>(L"kernel32.dll", "GetProcAddress")(module, name);
+}
+
+TEST_CASE("without the property-sheet host the sheets fail to open and leave the block and the record as they were") {
+    TestCommands test;
+    test.settings().dm.dmCopies = 2;
+    const ImportRedirect host(ModuleHandle(), "GetProcAddress", FindNoHost);
+    CallerBlock block{.owner = 0x4321, .state = 9};
+    CHECK(test.Run(SdkMode::Execute, Fn::OpenPropertySheets, SdkBuffer::Of(block)) == SdkResult::Failed);
+    CHECK(block.state == 9U);
+    CHECK(test.settings().dm.dmCopies == 2);
+    CHECK(test.Run(SdkMode::Execute, Fn::OpenPropertySheets) == SdkResult::Failed);
+    uint32_t size = 0;
+    CHECK(test.Run(SdkMode::ValueType, Fn::OpenPropertySheets, SdkBuffer::Of(size)) == SdkResult::Ok);
+    CHECK(size == 24U);
+}
+
 }  // namespace
 }  // namespace velmo
