@@ -149,12 +149,30 @@ TEST_CASE_FIXTURE(DeviceModeInterface,
     StoreAt(documentName, 512, uint32_t{1});
     Bytes documentNameRefused = documentName;
     StoreAt(documentNameRefused, 512, uint32_t{2});
+    // A watermark of the caller's: name, text, font, size, angle, offsets, bold italic, red, framed round, first page.
+    Bytes watermark = WideField(L"Mine", 220);
+    CopyBytes(MutableByteView(watermark).subspan(64), std::as_bytes(std::span(L"DRAFT", 5)));
+    CopyBytes(MutableByteView(watermark).subspan(128), std::as_bytes(std::span(L"Arial", 5)));
+    StoreAt(watermark, 192, uint32_t{100});
+    StoreAt(watermark, 196, int32_t{30});
+    StoreAt(watermark, 200, int32_t{-10});
+    StoreAt(watermark, 204, int32_t{20});
+    for (const auto& [at, word] : {std::pair{208, 3}, {210, 4}, {212, 1}, {214, 1}, {216, 1}}) {
+        StoreAt(watermark, at, static_cast<uint16_t>(word));
+    }
+    Bytes watermarkRefused = watermark;
+    StoreAt(watermarkRefused, 64, uint16_t{0});  // no text
+    // A watermark is chosen while watermarks are switched on.
+    SettingsBuffer stamped = defaults;
+    DWORD on = 1;
+    REQUIRE(Run(kSet, 0x10066, stamped, &on) == 0);
     const auto core = MakeTestContext(printer, kPlainRequest);
     auto& convert = printer.Export<decltype(DrvConvertDevMode)>("DrvConvertDevMode");
     const struct {
         DWORD function;
         Bytes value;
         Bytes refused;
+        const SettingsBuffer* initial = nullptr;  // the defaults when none
     } cases[] = {
         {0x10063, ValueBytes(1U), ValueBytes(2U)},  // the program's first switch
         {0x100E1, ValueBytes(1U), ValueBytes(2U)},  // its second
@@ -165,10 +183,11 @@ TEST_CASE_FIXTURE(DeviceModeInterface,
         {0x1001F, ValueBytes(1U), ValueBytes(2U)},  // metafile spooling
         {0x100E2, WideField(std::wstring(31, L'j'), 64), WideField(std::wstring(32, L'j'), 64)},
         {0x10226, documentName, documentNameRefused},
+        {0x1000A, watermark, watermarkRefused, &stamped},
     };
     for (const auto& row : cases) {
         CAPTURE(row.function);
-        SettingsBuffer settings = defaults;
+        SettingsBuffer settings = row.initial ? *row.initial : defaults;
         DWORD size = 0;
         REQUIRE(Run(kQuerySize, row.function, settings, &size) == 0);
         REQUIRE(size == row.value.size());
@@ -199,7 +218,7 @@ TEST_CASE_FIXTURE(DeviceModeInterface,
         CHECK(told == row.value);
 
         // The same through the 8-bit form, whose record a refused value leaves as it was too.
-        Bytes ansi = AnsiRecord();
+        Bytes ansi = AnsiRecord(row.initial ? *row.initial : defaults);
         value = row.value;
         REQUIRE(RunAnsi(kSet, row.function, ansi, value.data()) == 0);
         const Bytes ansiBefore = ansi;
