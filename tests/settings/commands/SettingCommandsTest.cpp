@@ -1317,6 +1317,34 @@ TEST_CASE("the mailboxes that the device named are listed by number, and the job
     CHECK(FieldText(test.Get<MailboxNameValue>(Fn::MailboxNames)->name).empty());
 }
 
+TEST_CASE("of the mailboxes that the device named, only as many as the data file's range holds are listed") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    auto record = std::make_unique<DeviceInformationRecord>();
+    for (const auto& [number, name] : {std::pair{0, "Zero"}, std::pair{5, "Five"}, std::pair{99, "Last"}}) {
+        record->fileBoxes.push_back({.number = static_cast<uint32_t>(number), .nameCode = 1010});
+        CopyText(record->fileBoxes.back().name, name);
+    }
+    test.context().userData().configuration()->TakeMailBoxInfo(record.get(), false);
+    FeatureBlock& features = test.context().core().editableDriverData()->features;
+    const ScopeExit restore{[&features, original = features] { features = original; }};
+    const struct {
+        uint32_t lowest;
+        uint32_t highest;
+        uint32_t listed;
+    } ranges[] = {{1, 0, 0}, {1, 5, 1}, {0, 5, 2}, {1, 200, 3}, {7, 7, 1}};
+    for (const auto& [lowest, highest, listed] : ranges) {
+        CAPTURE(lowest);
+        CAPTURE(highest);
+        features.lowestMailbox = lowest;
+        features.highestMailbox = highest;
+        CHECK(test.Get(Fn::MailboxNames, SdkMode::OptionCount) == listed);
+        std::array<MailboxNameValue, 3> entries{};
+        CHECK(test.Run(SdkMode::OptionList, Fn::MailboxNames, SdkBuffer(entries.data())) ==
+              (listed == 0 ? Disabled : Ok));
+    }
+}
+
 TEST_CASE("a stored job's mailbox refuses one past the highest or while forms keep it, and goes back to the first") {
     TestCommands test(DeviceModel::Colour);
     test.SkipGate();
