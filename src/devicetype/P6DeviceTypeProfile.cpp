@@ -4,7 +4,6 @@
 #include "context/PDLUserData.h"
 #include "context/messages/PCMessage.h"
 #include "device/DeviceDefaults.h"
-#include "device/PrinterValues.h"
 #include "device/ResourceLocale.h"
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
@@ -73,12 +72,9 @@ void P6DeviceTypeProfile::CompleteRecord() {
     FixDetailValues(productClass, device);
     SyncMediaEnabledSet(productClass, device, MatchesResourceString(context_.core(), text::OverseasLocale));
     BuildPaperSourceTableFromUnits(device);
-    // The cache also knows a value that is not saved yet. Without a cache the printer's stored setting holds: the
-    // custom paper that the user allowed stays allowed.
+    // The cache also knows a value that is not saved yet; without one the record allows no custom paper.
     DeviceInfoCache* cache = context_.userData().deviceInfo();
-    const uint32_t irregularPaper =
-        cache ? cache->GetIrregularPaperSetting() : ReadIrregularPaperSetting(context_.printer());
-    device.enabled.Assign(FlagId::CustomPaper, irregularPaper != 0);
+    device.enabled.Assign(FlagId::CustomPaper, cache && cache->GetIrregularPaperSetting() != 0);
     header.flags.Assign(DeviceOptionFlag::UserAuthentication, device.enabled.has(FlagId::PrintProcessor));
     ApplyAuthenticationDefaults(device);
     ApplyHeavyMediaLimits(device);

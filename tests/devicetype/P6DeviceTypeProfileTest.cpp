@@ -10,6 +10,7 @@
 #include "device/paper/PaperSizeFlags.h"
 #include "device/source/PaperSourceTable.h"
 #include "devicetype/UserPaperLimits.h"
+#include "devinfo/DeviceInfoCache.h"
 #include "support/TestContext.h"
 #include "support/TestDevice.h"
 #include "support/TestPrinter.h"
@@ -143,6 +144,21 @@ TEST_CASE_FIXTURE(MonoPrinter,
     CHECK(flags.has(DeviceOptionFlag::Locked));  // the lock is the user's own
     CHECK(device.spoolMode == SpoolMode::Disabled);
     CHECK(context->deviceOptions().spoolMode() == SpoolMode::Disabled);
+}
+
+TEST_CASE_FIXTURE(MonoPrinter,
+                  "completing the record takes the custom paper from the device information, and turns it "
+                  "off without any") {
+    WriteIrregularPaperSetting(printer, 1);
+    device.enabled.Set(FlagId::CustomPaper);
+    SUBCASE("a value not saved yet") {
+        context->userData().deviceInfo()->SetIrregularPaperSetting(0);
+    }
+    SUBCASE("no device information") {
+        context->userData().members().deviceInfo.reset();
+    }
+    profile.CompleteRecord();
+    CHECK_FALSE(device.enabled.has(FlagId::CustomPaper));
 }
 
 TEST_CASE_FIXTURE(MonoPrinter, "completing the record makes each part of it agree with the rest") {
