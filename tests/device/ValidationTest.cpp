@@ -6,12 +6,14 @@
 #include <random>
 
 #include "base/Registry.h"
+#include "base/SplitPrinterData.h"
 #include "core/paper/PaperSourceInfo.h"
 #include "core/record/DefaultRecord.h"
 #include "core/record/RecordIntake.h"
 #include "core/record/SerializedRecord.h"
 #include "device/DeviceDefaults.h"
 #include "device/PdlRegistry.h"
+#include "device/media/DeviceMediaRow.h"
 #include "device/media/PaperTypeTable.h"
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
@@ -1890,6 +1892,74 @@ TEST_CASE("Inserted sheets, covers, the tray's name and manual two-sided printin
             CHECK(Validated(core, record).pdl.paper.flags.has(PaperFlag::ManualTwoSided) == c.kept);
         }
     }
+}
+
+TEST_CASE("A device that keeps a stored job in a single mailbox takes no sheets or covers into it, but prints them") {
+    TestCore core;
+    FitEverything(core);
+    DeviceRecord& device = core.device();
+    device.enabled.Set({FlagId::InsertSheet, FlagId::BoxStore, FlagId::FrontBackCover});
+    device.details.boxStore = BoxStore::Single;
+    Record record = DefaultsOn(core, PaperCode::A4);
+    PdlPaperSettings& paper = record.pdl.paper;
+    paper.inserts.Set({InsertFlag::Sheets, InsertFlag::FrontCover});
+    paper.insertSheetCount = 2;
+    paper.insertSheets[0] = {3, static_cast<uint8_t>(GetSourceIndexById(PaperSource::Drawer1))};
+    paper.insertSheets[1] = {5, static_cast<uint8_t>(GetSourceIndexById(PaperSource::Drawer1))};
+
+    using enum JobOperation;
+    const struct {
+        JobOperation operation;
+        JobOperation afterEditing;
+        bool kept;
+    } cases[] = {
+        {Print, None, true},
+        {Store, None, false},
+        // Printed at once and kept as well: no stored job of its own.
+        {PrintAndStore, None, true},
+        {Folverin, Store, false},
+        {Folverin, PrintAndStore, true},
+    };
+    for (const auto& [operation, afterEditing, kept] : cases) {
+        CAPTURE(std::to_underlying(operation));
+        CAPTURE(std::to_underlying(afterEditing));
+        record.job.operation = operation;
+        record.pdl.job.savedOperation = afterEditing;
+        const Record valid = Validated(core, record);
+        REQUIRE(valid.job.operation == operation);
+        REQUIRE(valid.pdl.job.savedOperation == (afterEditing == None ? Print : afterEditing));
+        CHECK(valid.pdl.paper.insertSheetCount == (kept ? 2 : 0));
+        CHECK(valid.pdl.paper.insertSheets[1].page == (kept ? 5 : 0));
+        CHECK(valid.pdl.paper.inserts.has(InsertFlag::FrontCover) == kept);
+    }
+}
+
+TEST_CASE("A job on tab paper of the device's library leaves the medium to the printer where it cannot print tabs") {
+    TestCore core;
+    FitEverything(core);
+    DeviceRecord& device = core.device();
+    device.enabled.Set({FlagId::MediaLibrary, FlagId::SelectPaperType, FlagId::FrontBackCover});
+    constexpr MediaChoice kLibraryTabs{BrandId{1}, MediaId{7}};
+    DeviceMediaRow rows[1]{};
+    rows[0].key = kLibraryTabs;
+    rows[0].kind = MediaKind::Tab;
+    REQUIRE(core.printer().SetPrinterDataDword(L"MediaCount", 1));
+    REQUIRE(WriteSplitPrinterData(core.printer(), L"MediaParameter", BytesOf(rows)));
+    Record record = DefaultsOn(core, PaperCode::A4);
+    record.pdl.paper.jobMedia = kLibraryTabs;
+    record.pdl.paper.inserts.Set(InsertFlag::FrontCover);
+
+    // On a page at a time the covers go; on several pages to a sheet the medium's own number does, and the library's
+    // stays, as the record keeps it.
+    record.page.layout = PageLayout::Normal;
+    Record valid = Validated(core, record);
+    CHECK(valid.pdl.paper.jobMedia == kLibraryTabs);
+    CHECK_FALSE(valid.pdl.paper.inserts.has(InsertFlag::FrontCover));
+
+    record.page.layout = PageLayout::MultiplePages;
+    valid = Validated(core, record);
+    CHECK(valid.pdl.paper.jobMedia == MediaChoice{BrandId{1}, MediaId::PrinterDefault});
+    CHECK(valid.pdl.paper.inserts.has(InsertFlag::FrontCover));
 }
 
 TEST_CASE(

@@ -68,8 +68,7 @@ bool PaperValidator::perfectBound() const {
 
 bool PaperValidator::allowsInsertion() const {
     if (context_.spoolingDisabled() || !has(FeatureId::InsertedSheets)) return false;
-    return !context_.leadsTo(JobOperation::Store) ||
-           (has(FeatureId::InsertedSheetsInBox) && !has(FeatureId::SingleBox));
+    return !context_.isJob(JobOperation::Store) || (has(FeatureId::InsertedSheetsInBox) && !has(FeatureId::SingleBox));
 }
 
 bool PaperValidator::offersSource(PaperSource source, InserterUse use) const {
@@ -233,10 +232,10 @@ void PaperValidator::FitCovers() {
             if (layout == PageLayout::Normal || layout == PageLayout::Scaled || layout == PageLayout::Catalog) {
                 pdl_.inserts.Clear(kCovers);
             } else {
-                pdl_.jobMedia = {BrandId::BuiltIn, MediaId::PrinterDefault};
+                pdl_.jobMedia.media = MediaId::PrinterDefault;
             }
         }
-        if (context_.leadsTo(JobOperation::Store) && has(FeatureId::SingleBox)) ResetCovers(pdl_);
+        if (context_.isJob(JobOperation::Store) && has(FeatureId::SingleBox)) ResetCovers(pdl_);
     }
 
     const auto fitSource = [&](PaperSource& source, InserterUse use) {
@@ -254,7 +253,7 @@ void PaperValidator::FitTabSettings() {
         !GetPaperTypeValue(device_, kTabMedia[kind - 1])) {
         pdl_.tabMedia.media = kFirstTabKind;
     }
-    const bool storedOrHeld = context_.leadsTo(JobOperation::Store) || context_.leadsTo(JobOperation::Hold);
+    const bool storedOrHeld = context_.isJob(JobOperation::Store) || context_.isJob(JobOperation::Hold);
     if (!has(FeatureId::TabPaper) || (storedOrHeld && has(FeatureId::NoTabShiftForStoredJobs))) {
         pdl_.flags.Clear({PaperFlag::TabInsertShiftOff, PaperFlag::TabCreateShiftOff});
     }
@@ -306,9 +305,9 @@ bool PaperValidator::allowsCarbonCopy() const {
     const bool hostCollates =
         record_.finishing.flags.has(FinishingFlag::Collate) && !context_.enabled(FlagId::DeviceSort);
     return has(FeatureId::CarbonCopy) && !namesType && selection_ == PaperSelection::AllPages &&
-           source != PaperSource::Auto && !context_.leadsTo(JobOperation::Store) &&
-           !context_.leadsTo(JobOperation::Hold) && !requested_.mixedPaper.isOn() &&
-           record_.page.layout != PageLayout::Booklet && !hostCollates && record_.graphics.resolution != 1200;
+           source != PaperSource::Auto && !context_.isJob(JobOperation::Store) && !context_.isJob(JobOperation::Hold) &&
+           !requested_.mixedPaper.isOn() && record_.page.layout != PageLayout::Booklet && !hostCollates &&
+           record_.graphics.resolution != 1200;
 }
 
 void PaperValidator::FitCarbonCopy() {

@@ -54,6 +54,12 @@ struct ValidationContext {
 
     /// True when the job asks for `operation`, at once or after it has been edited and previewed.
     bool leadsTo(JobOperation operation) const { return JobLeadsTo(record, operation); }
+    /// The same for a job that is `operation` alone: one printed and stored at once is no stored job.
+    bool isJob(JobOperation operation) const {
+        const JobOperation asked = record.job.operation;
+        return asked == operation ||
+               (Flags<JobOperation>(asked).has(JobOperation::Folverin) && record.pdl.job.savedOperation == operation);
+    }
 
     static bool JobLeadsTo(const WorkingSettingsRecord& settings, JobOperation operation) {
         const Flags<JobOperation> asked = settings.job.operation;
