@@ -64,6 +64,18 @@ TEST_CASE_FIXTURE(Switches, "a change forces a chain, and states and reasons las
     CHECK(Reason("B") == kQvxError);
 }
 
+TEST_CASE_FIXTURE(Switches,
+                  "a reason given to a setting that the check leaves alone outlasts that setting's next check") {
+    Start("C(_) :- D(OFF).");
+    REQUIRE(Load("?- sreason(C, 0, 12).") == kQvxOk);
+    CHECK(Reason("C") == 12);
+    // C's own check finds the reason still protected, and ends that protection.
+    CHECK(Change("C", "ON") == kQvxOk);
+    CHECK(Reason("C") == 12);
+    CHECK(Change("C", "OFF") == kQvxOk);
+    CHECK(Reason("C") == kQvxError);
+}
+
 TEST_CASE_FIXTURE(Switches, "a setting forced to propagate is followed even when its value stays") {
     // In check mode only the working out of a local variable runs rules of the text's own.
     Start(

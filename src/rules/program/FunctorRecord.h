@@ -81,8 +81,8 @@ enum class FunctorFlag : uint32_t {
     Reevaluating = 1 << 21,
     EvaluationGuard = 1 << 22,
     Queued = 1 << 23,
-    Movable = 1 << 24,  ///< A candidate that may still be moved ahead of one that depends on it.
-    KeepReason = 1 << 25,
+    Movable = 1 << 24,     ///< A candidate that may still be moved ahead of one that depends on it.
+    KeepReason = 1 << 25,  ///< Ends with the query only where the query changed the predicate.
     Disabled = 1 << 26,
     Hidden = 1 << 27,
     ReadOnly = 1 << 28,

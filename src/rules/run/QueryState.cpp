@@ -82,7 +82,10 @@ bool QueryState::Contains(ResultSet set, const FunctorRecord& record) const {
 
 void QueryState::End() {
     for (FunctorRecord* record : touched_) {
+        // A reason given to a setting that the query did not change stays protected until a query changes it.
+        const bool keepsReason = record->has(FunctorFlag::KeepReason) && !record->has(FunctorFlag::InChangedSet);
         record->flags.Clear(kQueryFlags);
+        if (keepsReason) record->flags.Set(FunctorFlag::KeepReason);
         record->propagatedFrom = nullptr;
         ForgetQueryValues(*record);
     }

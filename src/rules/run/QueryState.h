@@ -15,7 +15,8 @@ struct ResultSet {
 };
 
 /// All that lasts for one query and its propagation. Whatever is marked on a record through it is taken back by End,
-/// whether the query succeeded, failed or raised an error.
+/// whether the query succeeded, failed or raised an error; only a kept reason outlasts a query that did not change its
+/// predicate.
 class QueryState {
 public:
     /// Sets flags among kQueryFlags.
