@@ -18,10 +18,29 @@ constexpr ControlId Language{27806};
 namespace velmo::text {
 constexpr StringId StatusMonitorTip{4747};
 constexpr StringId FolverinButtonTip{4749};
+// The caption of the output method's details button for a secured and a stored job.
+constexpr StringId SecuredDetailsButton{4786};
+constexpr StringId StoreDetailsButton{4787};
 }  // namespace velmo::text
 
 namespace velmo::bitmap {
-// The faces of two buttons of the pages, each a run: as it stands, pressed, with the focus, unavailable.
+// The faces of the buttons of the pages, each a run: as it stands, pressed, with the focus, unavailable.
+constexpr BitmapId AddFavouriteFace{6416};
+constexpr BitmapId AddFavouriteFacePressed{6417};
+constexpr BitmapId AddFavouriteFaceFocused{6418};
+constexpr BitmapId AddFavouriteFaceDisabled{6419};
+constexpr BitmapId AddFavouriteMask{6420};
+constexpr BitmapId AddFavouriteMaskPressed{6421};
+constexpr BitmapId AddFavouriteMaskFocused{6422};
+constexpr BitmapId AddFavouriteMaskDisabled{6423};
+constexpr BitmapId EditFavouriteFace{6424};
+constexpr BitmapId EditFavouriteFacePressed{6425};
+constexpr BitmapId EditFavouriteFaceFocused{6426};
+constexpr BitmapId EditFavouriteFaceDisabled{6427};
+constexpr BitmapId EditFavouriteMask{6428};
+constexpr BitmapId EditFavouriteMaskPressed{6429};
+constexpr BitmapId EditFavouriteMaskFocused{6430};
+constexpr BitmapId EditFavouriteMaskDisabled{6431};
 constexpr BitmapId StatusMonitorFace{16898};
 constexpr BitmapId StatusMonitorFacePressed{16899};
 constexpr BitmapId StatusMonitorFaceFocused{16900};

@@ -136,6 +136,11 @@ public:
     uint32_t wizardResetWord() const { return wizardResetWord_; }
     void SetWizardResetWord(uint32_t word) { wizardResetWord_ = word; }
 
+    /// While nonzero, choosing a stored or secured job leaves the caption of the output method's details button as
+    /// it is. Every root object is set up with 1, and the driver itself never changes it.
+    uint32_t pageStyle() const { return pageStyle_; }
+    void SetPageStyle(uint32_t style) { pageStyle_ = style; }
+
     /// The controls that every page and dialog disables, and those that it hides.
     const CustomizedControlList& lockedControls() const { return lockedControls_; }
     const CustomizedControlList& hiddenControls() const { return hiddenControls_; }
@@ -194,6 +199,7 @@ private:
     DpiPercent screenDpi_;
     uint32_t driverLocale_ = 0;
     uint32_t wizardResetWord_ = 0;
+    uint32_t pageStyle_ = 0;
     CustomizedControlList lockedControls_;
     CustomizedControlList hiddenControls_;
     std::optional<AddinFlags> addinFlags_;

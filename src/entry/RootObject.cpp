@@ -107,6 +107,7 @@ void CreateMembers(DriverContext& context, RootMembers& members, Needs needs) {
 
 void CreateRootObject(DriverContext& context) {
     PDLUserData& root = context.userData();
+    root.SetPageStyle(1);
     const EntrySetUp* setUp = FindSetUp(context);
     if (setUp == nullptr) {
         // The one member that costs nothing until it is asked, and that any entry may come to ask.

@@ -31,10 +31,14 @@ void Type(WindowDriver& driver, std::wstring_view text) {
     for (const wchar_t each : text) driver.Perform([&] { PostMessageW(GetFocus(), WM_CHAR, each, 1); });
 }
 
-std::wstring NameOf(HWND control) {
+std::wstring CaptionOf(HWND control) {
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(control)), L'\0');
     GetWindowTextW(control, text.data(), static_cast<int>(text.size()) + 1);
-    return Format(L"%d \"%s\"", GetDlgCtrlID(control), text.c_str());
+    return text;
+}
+
+std::wstring NameOf(HWND control) {
+    return Format(L"%d \"%s\"", GetDlgCtrlID(control), CaptionOf(control).c_str());
 }
 
 std::vector<HWND> TabStops(WindowDriver& driver, const Window& window) {

@@ -21,6 +21,9 @@ void PressAlt(WindowDriver& driver, wchar_t letter);
 
 void Type(WindowDriver& driver, std::wstring_view text);
 
+/// The caption as the control holds it, access-key mark included.
+std::wstring CaptionOf(HWND control);
+
 /// The id and caption of a control, for a test's message.
 std::wstring NameOf(HWND control);
 

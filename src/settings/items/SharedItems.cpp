@@ -1,5 +1,9 @@
 #include "settings/items/SharedItems.h"
 
+#include <algorithm>
+#include <string>
+
+#include "context/window/Controls.h"
 #include "ids/JobOperations.h"
 #include "ids/MainPages.h"
 #include "ids/OutputMethods.h"
@@ -28,6 +32,7 @@ public:
 
     bool ReadControl(HWND dialog, ControlId control) override {
         const bool changed = CmSvComboBox::ReadControl(dialog, control);
+        if (changed) FollowChosenMethod(dialog);
         if (leadsToStoring()) RuleOutMonoDistinction(manager());
         return changed;
     }
@@ -59,13 +64,43 @@ public:
         return result;
     }
 
-    SdkResult SetDefault(SdkFunctionId function, SdkBuffer buffer) override {
+    /// Printing, also where the rules grey it: only a hidden option is refused.
+    SdkResult SetDefault(SdkFunctionId function, SdkBuffer /*buffer*/) override {
         if (const auto refusal = refusalToChange()) return *refusal;
-        return IsMethod(function) ? CmSvComboBox::SetDefault(function, buffer) : SdkResult::Unsupported;
+        if (!IsMethod(function)) return SdkResult::Unsupported;
+        const OptionRow* print = findByValue(RecordValue(JobOperation::Print));
+        if (!print) return SdkResult::Unsupported;
+        if (!print->shown) return SdkResult::Disabled;
+        Select(print);
+        return SdkResult::Ok;
     }
 
 private:
     static bool IsMethod(SdkFunctionId function) { return function == SdkFunctionId::JobOperation; }
+
+    /// Where the details button shows its caption, it names the details of a stored or secured job.
+    void FollowChosenMethod(HWND dialog) const {
+        if (context().userData().pageStyle() != 0) return;
+        const JobOperation chosen = current().value.as<JobOperation>();
+        if (chosen == JobOperation::Store || chosen == JobOperation::Secured) {
+            const HWND details = DlgItem(dialog, control::JobOperationDetails);
+            if (details == nullptr) return;
+            std::wstring caption =
+                context().text(chosen == JobOperation::Store ? text::StoreDetailsButton : text::SecuredDetailsButton);
+            caption.resize(std::min<size_t>(caption.size(), kMaxCaption));
+            SetWindowTextW(details, caption.c_str());
+            RepaintNow(details);
+        } else if (chosen == JobOperation::Folverin) {
+            if (const HWND composition = DlgItem(dialog, control::FolverinButton)) RepaintNow(composition);
+        }
+    }
+
+    static void RepaintNow(HWND control) {
+        InvalidateRect(control, nullptr, TRUE);
+        UpdateWindow(control);
+    }
+
+    static constexpr size_t kMaxCaption = 63;
 
     bool leadsToStoring() const {
         return current().value == JobOperation::Store ||
@@ -147,10 +182,16 @@ constexpr ItemDescriptor PCSvPB_StatusMonitor{.kind = Kind<CmSvPushButton>,
                                               .id = SettingId::StatusMonitorButton,
                                               .control = control::StatusMonitor,
                                               .face = {bitmap::StatusMonitorFace, bitmap::StatusMonitorMask}};
-constexpr ItemDescriptor CmSvPB_AddProfile2{Kind<CmSvPushButton>, "Bs$AddPreset", SettingId::AddPresetButton,
-                                            control::AddFavourite};
-constexpr ItemDescriptor CmSvPB_EditProfile2{Kind<CmSvPushButton>, "Bs$EditPreset", SettingId::EditPresetButton,
-                                             control::EditFavourite};
+constexpr ItemDescriptor CmSvPB_AddProfile2{.kind = Kind<CmSvPushButton>,
+                                            .key = "Bs$AddPreset",
+                                            .id = SettingId::AddPresetButton,
+                                            .control = control::AddFavourite,
+                                            .face = {bitmap::AddFavouriteFace, bitmap::AddFavouriteMask}};
+constexpr ItemDescriptor CmSvPB_EditProfile2{.kind = Kind<CmSvPushButton>,
+                                             .key = "Bs$EditPreset",
+                                             .id = SettingId::EditPresetButton,
+                                             .control = control::EditFavourite,
+                                             .face = {bitmap::EditFavouriteFace, bitmap::EditFavouriteMask}};
 constexpr ItemDescriptor CmSvPB_ViewSettings2{Kind<CmSvPushButton>, "Bs$ViewSetting", SettingId::ViewSettingsButton,
                                               control::ViewSettings};
 

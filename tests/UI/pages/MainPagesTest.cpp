@@ -20,6 +20,7 @@
 #include "ids/FinishingSummary.h"
 #include "ids/JobDetails.h"
 #include "ids/MainPages.h"
+#include "ids/OutputMethods.h"
 #include "ids/PageSetup.h"
 #include "ids/PaperSource.h"
 #include "ids/Quality.h"
@@ -825,13 +826,6 @@ TEST_CASE("a booklet chosen on the Finishing page is folded and stitched in the 
     }
 }
 
-/// The caption as the button holds it, access-key mark included.
-std::wstring CaptionOf(const Window& button) {
-    std::array<wchar_t, 64> caption{};
-    GetWindowTextW(button.handle(), caption.data(), static_cast<int>(caption.size()));
-    return caption.data();
-}
-
 TEST_CASE("the pages of Printer Properties offer no choice of the interface language") {
     const TestPrinter printer(DeviceModel::Colour);
     for (const DialogId id : {DialogId::PageSetup, DialogId::Finishing, DialogId::BasicSettings}) {
@@ -840,13 +834,13 @@ TEST_CASE("the pages of Printer Properties offer no choice of the interface lang
             const auto context = properties ? MakeTestContext(printer, kDeviceSheetRequest) : MakeTestContext(printer);
             TestDialog page(*context, id);
             CHECK(page.control(control::Language).visible() != properties);
-            if (!properties) CHECK(CaptionOf(page.control(control::Language)) == L"Language Settings(&W)...");
+            if (!properties) CHECK(CaptionOf(page.control(control::Language).handle()) == L"Language Settings(&W)...");
         }
     }
     // Device Settings has a key of its own for it.
     const auto context = MakeTestContext(printer, kDeviceSheetRequest);
     TestDialog page(*context, DialogId::DeviceSettings);
-    CHECK(CaptionOf(page.control(control::Language)) == L"Language Settings(&Z)...");
+    CHECK(CaptionOf(page.control(control::Language).handle()) == L"Language Settings(&Z)...");
 }
 
 TEST_CASE("Basic Settings and Page Setup open on the settings as they are, also where the items have not seen them") {
@@ -921,6 +915,30 @@ TEST_CASE("Restore defaults on Basic Settings restores the other pages too, but 
     CHECK_FALSE(test.settings().stamp.flags.has(StampFlag::On));
     CHECK(test.settings().mailbox.number == defaults.mailbox.number + 3);
     CHECK(FieldText(test.settings().mailbox.documentName) == L"Minutes");
+}
+
+TEST_CASE("a stored or secured job names the details button where the pages show its caption, and only there") {
+    for (const uint32_t pageStyle : {0U, 1U}) {
+        CAPTURE(pageStyle);
+        TestSettings test(DeviceModel::Colour);
+        REQUIRE(test.context().userData().pageStyle() == 1);
+        test.context().userData().SetPageStyle(pageStyle);
+        TestDialog page(test.context(), DialogId::BasicSettings);
+        const Window details = page.control(control::JobOperationDetails);
+        const std::wstring caption = CaptionOf(details.handle());
+        for (const auto& [method, named] : {std::pair{text::MethodSecured, text::SecuredDetailsButton},
+                                            std::pair{text::MethodStore, text::StoreDetailsButton}}) {
+            CAPTURE(std::to_underlying(method));
+            page.control(control::JobOperation).Select(test.context().text(method));
+            page.Dismiss(IDNO);
+            CHECK(CaptionOf(details.handle()) == (pageStyle == 0 ? test.context().text(named) : caption));
+        }
+        // Another method leaves the last caption.
+        page.control(control::JobOperation).Select(test.context().text(text::MethodPrint));
+        CHECK(CaptionOf(details.handle()) ==
+              (pageStyle == 0 ? test.context().text(text::StoreDetailsButton) : caption));
+        REQUIRE(page.Cancel());
+    }
 }
 
 TEST_CASE("the Status button says so when nothing can show the printer's status") {

@@ -9,6 +9,7 @@
 #include "ids/SettingPages.h"
 #include "settings/items/finishing/TrimItems.h"
 #include "support/DataFiles.h"
+#include "support/KeyboardDriving.h"
 #include "support/PageWindow.h"
 #include "support/RecordingSheet.h"
 #include "support/TestContext.h"
@@ -81,13 +82,6 @@ struct Fixture {
     HWND details = window.Add(WC_BUTTONW, control::JobOperationDetails);
     MainPage* page = nullptr;
 };
-
-/// The caption as the button holds it, access-key mark included.
-std::wstring CaptionOf(HWND button) {
-    std::array<wchar_t, 64> caption{};
-    GetWindowTextW(button, caption.data(), static_cast<int>(caption.size()));
-    return caption.data();
-}
 
 TEST_CASE("without settings items the page leaves the interface language's button as it is") {
     const TestPrinter printer(DeviceModel::Colour);

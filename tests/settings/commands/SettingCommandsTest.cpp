@@ -1461,6 +1461,26 @@ TEST_CASE("the output method is read from the record as it now is, in the callin
     CHECK(test.Get(Fn::JobOperation) == 0U);
 }
 
+TEST_CASE("the output method's default is printing, also where the rules grey it, but not where they hide it") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    CmSvMulti& box = test.choice(SettingId::JobOperation);
+    const OptionRow& print = *box.findByValue(RecordValue(JobOperation::Print));
+    const auto setDefault = [&] {
+        REQUIRE(box.SelectValue(RecordValue(JobOperation::Secured)));
+        return box.SetDefault(Fn::JobOperation, {});
+    };
+    box.SetOptionEnabled(print, false);
+    CHECK(setDefault() == Ok);
+    CHECK(box.current().value == JobOperation::Print);
+
+    box.SetOptionEnabled(print, true);
+    box.SetOptionShown(print, false);
+    CHECK(setDefault() == Disabled);
+    CHECK(box.current().value == JobOperation::Secured);
+    CHECK(box.SetDefault(Fn::JobOperationFlag, {}) == Unsupported);
+}
+
 TEST_CASE("the PCL6 switches without a control each keep one bit of the record") {
     TestCommands test(DeviceModel::Colour);
     WorkingSettingsRecord& settings = test.settings();
