@@ -74,6 +74,7 @@ void BasicSettingsProc::OnInitDialog() {
     PDLSvBsProc::OnInitDialog();
     AddPaperSizeTips(*this);
     SetText(control::ScalingRatioRange, text::ScalingRatioRange);
+    SetText(control::StaplePositionButton, text::StapleButton);
     SetIcon(control::PageSizePicture, icon::PageSize);
     SetIcon(control::OutputSizePicture, icon::OutputSize);
     SetIcon(control::FirstOrientationPicture, icon::Portrait);

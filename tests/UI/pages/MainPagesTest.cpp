@@ -917,6 +917,16 @@ TEST_CASE("Restore defaults on Basic Settings restores the other pages too, but 
     CHECK(FieldText(test.settings().mailbox.documentName) == L"Minutes");
 }
 
+TEST_CASE("the staple button of Basic Settings has the name that the Finishing page gives it on either printer") {
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        CAPTURE(std::to_underlying(model));
+        TestSettings test(model);
+        TestDialog page(test.context(), DialogId::BasicSettings);
+        CHECK(CaptionOf(page.control(control::StaplePositionButton).handle()) ==
+              test.context().text(text::StapleButton));
+    }
+}
+
 TEST_CASE("a stored or secured job names the details button where the pages show its caption, and only there") {
     for (const uint32_t pageStyle : {0U, 1U}) {
         CAPTURE(pageStyle);
