@@ -81,6 +81,23 @@ bool StoreAt(MutableByteView bytes, size_t offset, const T& value) {
     return destination.has_value();
 }
 
+/// A field of a caller's structure at `offset`, whatever the structure's alignment: a number, a record or a pointer.
+/// That the structure reaches so far is the caller's to check. Null reads as zero.
+template <typename T>
+    requires std::is_trivially_copyable_v<T>
+[[nodiscard]] T FieldAt(const void* structure, size_t offset = 0) {
+    T value{};
+    if (structure != nullptr) std::memcpy(&value, static_cast<const std::byte*>(structure) + offset, sizeof(T));
+    return value;
+}
+
+/// Stores into a field of a caller's structure, whatever its alignment. Null is left alone.
+template <typename T>
+    requires std::is_trivially_copyable_v<T>
+void StoreFieldAt(void* structure, size_t offset, const T& value) {
+    if (structure != nullptr) std::memcpy(static_cast<std::byte*>(structure) + offset, &value, sizeof(T));
+}
+
 /// Adds to the end of a growing buffer.
 inline void AppendBytes(Bytes& buffer, ByteView bytes) {
     buffer.insert(buffer.end(), bytes.begin(), bytes.end());

@@ -230,12 +230,23 @@ public:
 
 using namespace velmo;
 
-STDAPI DllGetClassObject(REFCLSID classId, REFIID iid, void** object) {
+/// Exported as DllGetClassObject. Its callers may pass null for either id, which a reference cannot carry, and none of
+/// the three addresses need be aligned, so they come as pointers and are read and written by copy. Most callers
+/// declare the ids as references, which are the same addresses: the checked build is not to hold that against them.
+extern "C" HRESULT WINAPI GetPrintTicketClassObject(const CLSID* classId, const IID* iid, void** object);
+
+__attribute__((no_sanitize("function"))) HRESULT WINAPI GetPrintTicketClassObject(const CLSID* classId, const IID* iid,
+                                                                                  void** object) {
     TraceScope trace;
     return trace.Result(Guarded(L"DllGetClassObject", E_FAIL, [&] {
-        if (object != nullptr) *object = nullptr;
-        return classId == kPrintTicketProviderClass ? CreateComObject<VrqClassFactory>(iid, object)
-                                                    : CLASS_E_CLASSNOTAVAILABLE;
+        StoreFieldAt<void*>(object, 0, nullptr);
+        // A null id reads as the null id, which names no class and no interface.
+        if (FieldAt<CLSID>(classId) != kPrintTicketProviderClass) return CLASS_E_CLASSNOTAVAILABLE;
+        void* factory = nullptr;
+        const HRESULT result =
+            CreateComObject<VrqClassFactory>(FieldAt<IID>(iid), object != nullptr ? &factory : nullptr);
+        StoreFieldAt(object, 0, factory);
+        return result;
     }));
 }
 

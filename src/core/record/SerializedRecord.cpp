@@ -136,6 +136,10 @@ bool SerializePrivatePart(CoreContext& core, WorkingSettingsRecord& record, Muta
 
 }  // namespace
 
+RecordIdentity IdentityOf(const DEVMODEW* record) {
+    return FieldAt<RecordIdentity>(record, offsetof(DEVMODEW, dmSpecVersion));
+}
+
 ByteView SettingsRecordBytes(const DEVMODEW* record) {
     return BytesAt(record, ReadClaimedSize(BytesAt(record, kThroughSizes)).total());
 }

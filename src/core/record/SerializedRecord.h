@@ -50,6 +50,21 @@ struct RecordCheck {
     }
 };
 
+/// The fields by which a wide DEVMODE says what it is, in their order from dmSpecVersion.
+struct RecordIdentity {
+    WORD specVersion;
+    WORD driverVersion;
+    WORD size;
+    WORD driverExtra;
+
+    /// dmSize + dmDriverExtra.
+    [[nodiscard]] size_t claimed() const { return size_t{size} + driverExtra; }
+};
+static_assert(sizeof(RecordIdentity) == offsetof(DEVMODEW, dmFields) - offsetof(DEVMODEW, dmSpecVersion));
+
+/// Those fields of a caller's wide record, which need not be aligned; all 0 for null.
+[[nodiscard]] RecordIdentity IdentityOf(const DEVMODEW* record);
+
 /// The bytes that a caller's DEVMODE, of either character form, claims to have. Empty for null.
 [[nodiscard]] ByteView SettingsRecordBytes(const DEVMODEW* record);
 

@@ -66,12 +66,28 @@ std::optional<Bytes> WidenCallerText(const void* text, size_t size) {
     return copy;
 }
 
+/// The bytes that the caller's record claims: dmSize + dmDriverExtra. Its fields are read by copy, as the record need
+/// not be aligned.
+MutableByteView ClaimedBytes(DEVMODEA* record) {
+    const size_t publicSize = FieldAt<WORD>(record, offsetof(DEVMODEA, dmSize));
+    const size_t privateSize = FieldAt<WORD>(record, offsetof(DEVMODEA, dmDriverExtra));
+    return WritableBytesAt(record, publicSize + privateSize);
+}
+
+/// The public fields of the caller's record as far as it has them; the rest is 0.
+DEVMODEA PublicFieldsOf(ByteView callers) {
+    DEVMODEA fields{};
+    const size_t publicSize = LoadAt<WORD>(callers, offsetof(DEVMODEA, dmSize)).value_or(0);
+    CopyBytes(WritableBytesOf(fields), callers.first(std::min(publicSize, callers.size())));
+    return fields;
+}
+
 /// The wide form of the caller's record, its private part copied after the DEVMODEW. Nothing for a record whose
 /// public part does not hold its own sizes.
-std::optional<Bytes> WidenRecord(const DEVMODEA& ansi) {
+std::optional<Bytes> WidenRecord(ByteView callers) {
+    const DEVMODEA ansi = PublicFieldsOf(callers);
     if (ansi.dmSize < kSmallestAnsiPublicPart) return std::nullopt;
     const size_t publicSize = std::min<size_t>(ansi.dmSize, sizeof(DEVMODEA));
-    const ByteView callers = BytesAt(&ansi, size_t{ansi.dmSize} + ansi.dmDriverExtra);
     Bytes wide(sizeof(DEVMODEW) + ansi.dmDriverExtra);
     DEVMODEW fields{};
     CopyText(fields.dmDeviceName, WidenField(ansi.dmDeviceName));
@@ -93,11 +109,11 @@ std::optional<Bytes> WidenRecord(const DEVMODEA& ansi) {
 
 /// Puts the wide record back into the caller's, inside the caller's own dmSize + dmDriverExtra bytes, whose sizes it
 /// leaves as they were.
-void NarrowRecord(ByteView wideBytes, DEVMODEA& ansi) {
+void NarrowRecord(ByteView wideBytes, MutableByteView callers) {
     const auto wide = LoadAt<DEVMODEW>(wideBytes);
+    const DEVMODEA ansi = PublicFieldsOf(callers);
     if (!wide || ansi.dmSize < kSmallestAnsiPublicPart) return;
     const size_t publicSize = std::min<size_t>(ansi.dmSize, sizeof(DEVMODEA));
-    const MutableByteView callers = WritableBytesAt(&ansi, size_t{ansi.dmSize} + ansi.dmDriverExtra);
 
     DEVMODEA fields{};
     WideToAnsiBounded(CharField(fields.dmDeviceName), FieldText(wide->dmDeviceName));
@@ -224,7 +240,8 @@ uint32_t RunDeviceModeCommandA(const AnsiDeviceModeCall& request, CallResources&
     TraceScope trace;
     if (request.settings == nullptr) return trace.Result(std::to_underlying(DeviceModeResult::Failed));
 
-    std::optional<Bytes> wideRecord = WidenRecord(*request.settings);
+    const MutableByteView callers = ClaimedBytes(request.settings);
+    std::optional<Bytes> wideRecord = WidenRecord(callers);
     if (!wideRecord) return trace.Result(std::to_underlying(DeviceModeResult::BadRecord));
     Bytes& wide = *wideRecord;
     std::wstring name;
@@ -255,7 +272,7 @@ uint32_t RunDeviceModeCommandA(const AnsiDeviceModeCall& request, CallResources&
     if (result == 0) translation.Return();
     const auto mode = static_cast<SdkMode>(request.mode);
     if (mode == SdkMode::SetValue || mode == SdkMode::SetDefault || mode == SdkMode::Execute) {
-        NarrowRecord(wide, *request.settings);
+        NarrowRecord(wide, callers);
     }
     return trace.Result(result);
 }

@@ -66,10 +66,9 @@ constexpr ReusableField kReusableFields[] = {
     {offsetof(DEVMODEW, dmBitsPerPel), sizeof(DEVMODEW) - offsetof(DEVMODEW, dmBitsPerPel), {}},
 };
 
-/// The bytes that the caller's record claims: dmSize + dmDriverExtra.
+/// The bytes that the caller's record claims: dmSize + dmDriverExtra. The record need not be aligned.
 MutableByteView ClaimedBytes(DEVMODEW* settings) {
-    if (settings == nullptr) return {};
-    return WritableBytesAt(settings, size_t{settings->dmSize} + settings->dmDriverExtra);
+    return WritableBytesAt(settings, IdentityOf(settings).claimed());
 }
 
 bool IsSignedRecord(ByteView record) {

@@ -13,9 +13,10 @@ namespace {
 
 constexpr DWORD kCrashResult = 1;
 
-/// The caller's binding, when it gave the address of one and the function takes one.
+/// The caller's binding, when it gave the address of one and the function takes one. The address need not be
+/// aligned.
 DeviceModeBinding* BindingAt(DeviceModeBinding** binding, DWORD function) {
-    return binding != nullptr && IsSettingsFunction(function) ? *binding : nullptr;
+    return IsSettingsFunction(function) ? FieldAt<DeviceModeBinding*>(binding) : nullptr;
 }
 
 /// What a call opens and makes, and its hold on the caller's binding, which a fault makes forget its context: that may

@@ -25,25 +25,14 @@ constexpr int kOutputNameEscape = 10000;
 /// The first public part to have the colour-matching fields.
 constexpr WORD kSizeWithIcmFields = 212;
 
-/// A field of a caller's structure, which need not be aligned as its type is. The caller has checked its size.
-template <typename T>
-T FieldAt(const void* structure, size_t offset) {
-    if constexpr (std::is_pointer_v<T>) {
-        return reinterpret_cast<T>(FieldAt<uintptr_t>(structure, offset));
-    } else {
-        return LoadAt<T>(BytesAt(structure, offset + sizeof(T)), offset).value_or(T{});
-    }
-}
-
-/// Most events pass the address of a pointer.
+/// Most events pass the address of a pointer, which need not be aligned.
 template <typename T>
 T* PointerAt(const void* address) {
-    return FieldAt<T*>(address, 0);
+    return FieldAt<T*>(address);
 }
 
-/// Puts a pointer where the caller's address of one says, however that is aligned.
 void StorePointerAt(void* address, const void* pointer) {
-    StoreAt(WritableBytesAt(address, sizeof(pointer)), 0, reinterpret_cast<uintptr_t>(pointer));
+    StoreFieldAt(address, 0, pointer);
 }
 
 /// The creation's own input; its caller's pointer need not be aligned.
@@ -63,10 +52,10 @@ const DEVMODEW* SettingsToCorrect(const DocumentEvent& event) {
 
 /// The copy of `settings` that Windows uses in their place, made if the event's output has none yet. Windows hands it
 /// back with the event that follows, so it is nobody's to free before then. Null when memory runs out.
-DEVMODEW* HandOutCopy(const DocumentEvent& event, const DEVMODEW& settings) {
+DEVMODEW* HandOutCopy(const DocumentEvent& event, const DEVMODEW* settings) {
     auto* copy = PointerAt<DEVMODEW>(event.output);
     if (copy == nullptr) {
-        const ByteView bytes = SettingsRecordBytes(&settings);
+        const ByteView bytes = SettingsRecordBytes(settings);
         copy = static_cast<DEVMODEW*>(HeapAlloc(ModuleHeap(), 0, bytes.size()));
         CopyBytes(WritableBytesAt(copy, bytes.size()), bytes);
         StorePointerAt(event.output, copy);
@@ -81,13 +70,15 @@ void FreeReturnedCopy(const DocumentEvent& event) {
     HeapFree(ModuleHeap(), 0, copy);
 }
 
-/// Keeps Windows from matching colours that the driver matches itself, or that the printer does not have.
+/// Keeps Windows from matching colours that the driver matches itself, or that the printer does not have. The
+/// caller's record need not be aligned.
 void CorrectIcmMethod(const DriverContext& context, const DocumentEvent& event) {
     const DEVMODEW* settings = SettingsToCorrect(event);
-    if (settings == nullptr || settings->dmSize < kSizeWithIcmFields) return;
+    if (settings == nullptr || FieldAt<WORD>(settings, offsetof(DEVMODEW, dmSize)) < kSizeWithIcmFields) return;
 
-    DWORD fields = settings->dmFields;
-    DWORD method = settings->dmICMMethod;
+    const DWORD asked = FieldAt<DWORD>(settings, offsetof(DEVMODEW, dmICMMethod));
+    DWORD fields = FieldAt<DWORD>(settings, offsetof(DEVMODEW, dmFields));
+    DWORD method = asked;
     if (context.driverData().color == TriState::Disable) {
         fields &= ~DM_ICMMETHOD;
         method = DMICMMETHOD_NONE;
@@ -96,10 +87,10 @@ void CorrectIcmMethod(const DriverContext& context, const DocumentEvent& event) 
     } else if (method == DMICMMETHOD_SYSTEM) {
         method = DMICMMETHOD_DRIVER;
     }
-    if (method == settings->dmICMMethod) return;
+    if (method == asked) return;
 
     StorePointerAt(event.output, nullptr);
-    if (DEVMODEW* copy = HandOutCopy(event, *settings)) {
+    if (DEVMODEW* copy = HandOutCopy(event, settings)) {
         copy->dmFields = fields;
         copy->dmICMMethod = method;
     }
@@ -115,7 +106,7 @@ void SendOutputName(const DocumentEvent& event) {
 
 void LetAddinsEditSettings(Addins& addins, const DocumentEvent& event) {
     const DEVMODEW* settings = SettingsToCorrect(event);
-    if (DEVMODEW* copy = settings != nullptr ? HandOutCopy(event, *settings) : nullptr) {
+    if (DEVMODEW* copy = settings != nullptr ? HandOutCopy(event, settings) : nullptr) {
         addins.EditDevMode(WritableBytesAt(copy, SettingsRecordBytes(copy).size()));
     }
 }

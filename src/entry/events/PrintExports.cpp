@@ -43,21 +43,23 @@ int OnDocumentEvent(CallResources& call, const DocumentEvent& event) {
 
 /// The driver fits any settings to the printer, so every job can print on a printer whose driver is in working order.
 bool CanPrint(CallResources& call, const DEVQUERYPRINT_INFO* job) {
-    // The size is the first field, and says whether the printer and the settings are there to be read.
+    // The size is the first field, and says whether the printer and the settings are there to be read. The
+    // information need not be aligned.
     constexpr size_t kReadFields = offsetof(DEVQUERYPRINT_INFO, pDevMode) + sizeof(DEVMODEW*);
-    if (job == nullptr || job->cbSize < kReadFields) {
+    if (job == nullptr || FieldAt<WORD>(job, offsetof(DEVQUERYPRINT_INFO, cbSize)) < kReadFields) {
         SetStashedLastError(ERROR_INVALID_PARAMETER);
         return false;
     }
-    const auto printer = Printer(job->hPrinter).GetPrinterInfo<PRINTER_INFO_4W>();
+    const auto handle = FieldAt<HANDLE>(job, offsetof(DEVQUERYPRINT_INFO, hPrinter));
+    const auto printer = Printer(handle).GetPrinterInfo<PRINTER_INFO_4W>();
     if (!printer) return false;
 
     call.context = CreateDriverContext({
-        .printer = job->hPrinter,
+        .printer = handle,
         .printerName = ZStringView(printer->pPrinterName),
         .kind = EntryKind::PrintQuery,
         .subKind = EntrySubKind::PrintQuery,
-        .settings = job->pDevMode,
+        .settings = FieldAt<const DEVMODEW*>(job, offsetof(DEVQUERYPRINT_INFO, pDevMode)),
     });
     return call.context != nullptr;
 }

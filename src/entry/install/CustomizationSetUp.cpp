@@ -1,5 +1,6 @@
 #include "entry/install/CustomizationSetUp.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "base/Module.h"
@@ -130,9 +131,19 @@ struct SetUpResources {
     std::unique_ptr<DriverContext> context;
 };
 
-DWORD SetUpCustomizedDriver(const CustomizeSetupRequest* request, SetUpResources& call) {
-    if (request == nullptr || request->size == 0) return ERROR_INVALID_PARAMETER;
-    if (request->printerName == nullptr) return ERROR_INVALID_PARAMETER;
+/// The caller's request, which need not be aligned, as far as its size says that it reaches; the rest of the copy is
+/// 0. Nothing for a request too short to hold a printer's name.
+std::optional<CustomizeSetupRequest> CopyRequest(const CustomizeSetupRequest* callers) {
+    const auto size = FieldAt<uint32_t>(callers, offsetof(CustomizeSetupRequest, size));
+    if (size < kRequestWithName) return std::nullopt;
+    CustomizeSetupRequest request{};
+    CopyBytes(WritableBytesOf(request), BytesAt(callers, std::min<size_t>(size, sizeof(request))));
+    return request;
+}
+
+DWORD SetUpCustomizedDriver(const CustomizeSetupRequest* callers, SetUpResources& call) {
+    const std::optional<CustomizeSetupRequest> request = CopyRequest(callers);
+    if (!request || request->printerName == nullptr) return ERROR_INVALID_PARAMETER;
     const bool hasSource = request->size >= kRequestWithSource;
     if (hasSource && request->source == nullptr) return ERROR_INVALID_PARAMETER;
     const ZStringView name(request->printerName);

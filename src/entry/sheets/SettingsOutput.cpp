@@ -22,9 +22,11 @@ struct PublicPartVersion {
 };
 constexpr PublicPartVersion kOlderPublicParts[] = {{0x0400, 212}, {0x0320, 188}};
 
+/// The caller's input record need not be aligned.
 size_t SmallestAcceptableSize(const DEVMODEW* input) {
+    const RecordIdentity identity = IdentityOf(input);
     for (const auto [specVersion, size] : kOlderPublicParts) {
-        if (input != nullptr && input->dmSpecVersion == specVersion && input->dmSize == size) return size;
+        if (identity.specVersion == specVersion && identity.size == size) return size;
     }
     return sizeof(DEVMODEW);
 }
@@ -32,7 +34,7 @@ size_t SmallestAcceptableSize(const DEVMODEW* input) {
 size_t OutputSize(const DOCUMENTPROPERTYHEADER& header, size_t wholeSize) {
     size_t size = wholeSize;
     if (header.cbOut != 0) size = std::min<size_t>(size, header.cbOut);
-    if (header.pdmIn != nullptr) size = std::min<size_t>(size, header.pdmIn->dmSize + header.pdmIn->dmDriverExtra);
+    if (header.pdmIn != nullptr) size = std::min(size, IdentityOf(header.pdmIn).claimed());
     return size;
 }
 

@@ -255,7 +255,9 @@ LONG RunSheetExport(const wchar_t* name, PROPSHEETUI_INFO* host, LPARAM paramete
         name, kCrashed,
         [&](SheetResources& call) {
             call.entered = &entered;
-            if (host == nullptr || host->lParamInit == 0) return kFailed;
+            // The host's block holds every field that the sheet reads and writes, or none of them is touched.
+            if (host == nullptr || !HoldsItsFields(PROPSHEETUI_INFO{.cbSize = FieldAt<WORD>(host)})) return kFailed;
+            if (host->lParamInit == 0) return kFailed;
             void* callers = reinterpret_cast<void*>(host->lParamInit);
             auto header = CopyCallersHeader<Header, Copy>(callers);
             if (!header) return kFailed;

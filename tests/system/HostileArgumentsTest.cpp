@@ -1,0 +1,303 @@
+// What a careless or hostile caller hands the exports: null ids, records and structures at any address, and blocks
+// that are shorter than the fields they should hold. Each export answers them as it answers a careful caller, or
+// refuses them as bad arguments, and the checked build answers as the release one.
+
+#include <functional>
+#include <string>
+
+#include "base/Library.h"
+#include "base/PrintTicketInterface.h"
+#include "base/PrinterInterface.h"
+#include "entry/devicemode/DeviceModeExports.h"
+#include "entry/install/CustomizationSetUp.h"
+#include "settings/SdkFunctionId.h"
+#include "settings/commands/SdkCommand.h"
+#include "support/EventLogSpy.h"
+#include "support/Mutation.h"
+#include "support/TestPrinter.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+using Binding = DeviceModeBinding;
+using SettingsCommand = decltype(VelmoDeviceModeW);
+/// The export as a caller may call it, with either id null: a reference cannot say that.
+using ClassObjectExport = HRESULT(const CLSID* classId, const IID* iid, void** object);
+
+/// The installed driver of one printer, with what it writes to the event log when it catches a fault.
+struct HostileCaller {
+    explicit HostileCaller(DeviceModel model = DeviceModel::Colour) : printer(model) {}
+
+    template <typename Function>
+    Function& Find(const char* name) const {
+        return printer.Export<Function>(name);
+    }
+
+    TestPrinter printer;
+    std::wstring name = printer.name();
+    SettingsBuffer defaults = GetDefaultSettings(printer);
+    SettingsBuffer settings = defaults;
+    UniqueModule module{LoadLibraryAt(printer.interfaceModuleFile())};
+    EventLogSpy crashes{module.get()};
+};
+
+// --- Null ids
+
+TEST_CASE("the class object is refused for a null class or interface id, in either build") {
+    const HostileCaller caller;
+    auto& getClassObject = caller.Find<ClassObjectExport>("DllGetClassObject");
+    const struct {
+        const char* name;
+        const CLSID* classId;
+        const IID* iid;
+        bool out;
+        HRESULT answer;
+    } calls[] = {
+        {"no class id", nullptr, &IID_IClassFactory, true, CLASS_E_CLASSNOTAVAILABLE},
+        {"no ids at all", nullptr, nullptr, true, CLASS_E_CLASSNOTAVAILABLE},
+        {"no interface id", &kPrintTicketProviderClass, nullptr, true, E_NOINTERFACE},
+        {"no interface id and no out pointer", &kPrintTicketProviderClass, nullptr, false, E_POINTER},
+    };
+    for (const auto& call : calls) {
+        const std::string named = call.name;
+        CAPTURE(named);
+        int sentinel = 0;
+        void* object = &sentinel;
+        CHECK(getClassObject(call.classId, call.iid, call.out ? &object : nullptr) == call.answer);
+        if (call.out) CHECK(object == nullptr);
+    }
+    CHECK_MESSAGE(caller.crashes.events().empty(), caller.crashes.Describe());
+}
+
+// --- Addresses of any alignment
+
+/// A copy of `bytes` that starts `offset` bytes past a multiple of 8, where a program's own copy may lie: in a packed
+/// structure, or a buffer that it laid out itself.
+class PlacedBytes {
+public:
+    PlacedBytes(ByteView bytes, size_t offset) : storage_(bytes.size() + 16) {
+        const size_t start = (8 - reinterpret_cast<uintptr_t>(storage_.data()) % 8) % 8 + offset;
+        bytes_ = MutableByteView(storage_).subspan(start, bytes.size());
+        CopyBytes(bytes_, bytes);
+    }
+    /// A number, a structure or a pointer.
+    template <typename T>
+        requires std::is_trivially_copyable_v<T>
+    PlacedBytes(const T& value, size_t offset) : PlacedBytes(BytesAt(&value, sizeof(T)), offset) {}
+
+    template <typename T>
+    [[nodiscard]] T* as() const {
+        return reinterpret_cast<T*>(bytes_.data());
+    }
+    [[nodiscard]] Bytes copy() const { return Bytes(bytes_.begin(), bytes_.end()); }
+
+private:
+    Bytes storage_;
+    MutableByteView bytes_;
+};
+
+/// What an export answered and wrote, to be compared between addresses.
+struct Outcome {
+    int64_t answer = 0;
+    Bytes written;
+    bool operator==(const Outcome&) const = default;
+};
+
+/// The caller's record in 8-bit text: the names left empty, the private part moved up behind the DEVMODEA.
+Bytes AnsiRecordOf(const SettingsBuffer& record) {
+    Bytes ansi(sizeof(DEVMODEA) + record->dmDriverExtra);
+    CopyBytes(MutableByteView(ansi).subspan(offsetof(DEVMODEA, dmSpecVersion)),
+              BytesAt(&record->dmSpecVersion, offsetof(DEVMODEW, dmFormName) - offsetof(DEVMODEW, dmSpecVersion)));
+    CopyBytes(MutableByteView(ansi).subspan(offsetof(DEVMODEA, dmLogPixels)),
+              BytesAt(&record->dmLogPixels, sizeof(DEVMODEW) - offsetof(DEVMODEW, dmLogPixels)));
+    StoreAt<WORD>(ansi, offsetof(DEVMODEA, dmSize), sizeof(DEVMODEA));
+    CopyBytes(MutableByteView(ansi).subspan(sizeof(DEVMODEA)), ByteView(record.bytes()).subspan(record->dmSize));
+    return ansi;
+}
+
+TEST_CASE("records and structures at any address are answered as at aligned ones, in either build") {
+    HostileCaller caller;
+    const std::wstring& name = caller.name;
+    const HANDLE printer = caller.printer.handle();
+    const Bytes& defaults = caller.defaults.bytes();
+    const Bytes ansiDefaults = AnsiRecordOf(caller.defaults);
+    constexpr uint32_t kCollate = 0x10041;
+    // A change, so that the record is written back as well as read.
+    constexpr uint32_t kSet = std::to_underlying(SdkMode::SetValue);
+
+    const std::pair<const char*, std::function<Outcome(size_t)>> exports[] = {
+        {"VelmoDeviceModeW",
+         [&](size_t offset) {
+             const PlacedBytes record(defaults, offset);
+             uint32_t off = 0;
+             const DWORD answer = caller.Find<SettingsCommand>("VelmoDeviceModeW")(
+                 nullptr, name.c_str(), nullptr, kSet, kCollate, record.as<DEVMODEW>(), &off);
+             return Outcome{answer, record.copy()};
+         }},
+        {"VelmoDeviceModeA",
+         [&](size_t offset) {
+             const PlacedBytes record(ansiDefaults, offset);
+             const std::string ansiName = WideToAnsi(name);
+             uint32_t off = 0;
+             const DWORD answer = caller.Find<decltype(VelmoDeviceModeA)>("VelmoDeviceModeA")(
+                 nullptr, ansiName.c_str(), nullptr, kSet, kCollate, record.as<DEVMODEA>(), &off);
+             return Outcome{answer, record.copy()};
+         }},
+        {"VelmoDeviceModeInit and a binding's address",
+         [&](size_t offset) {
+             const PlacedBytes record(defaults, offset);
+             Binding* opened =
+                 caller.Find<decltype(VelmoDeviceModeInit)>("VelmoDeviceModeInit")(name.c_str(), record.as<DEVMODEW>());
+             const PlacedBytes binding(opened, offset);
+             uint32_t off = 0;
+             const DWORD answer = caller.Find<SettingsCommand>("VelmoDeviceMode")(
+                 nullptr, name.c_str(), binding.as<Binding*>(), kSet, kCollate, record.as<DEVMODEW>(), &off);
+             caller.Find<decltype(VelmoDeviceModeTerm)>("VelmoDeviceModeTerm")(opened);
+             return Outcome{opened != nullptr ? answer : -1, record.copy()};
+         }},
+        {"DrvConvertDevMode",
+         [&](size_t offset) {
+             Outcome outcome;
+             for (const DWORD mode : {CDM_CONVERT, CDM_CONVERT351, CDM_DRIVER_DEFAULT}) {
+                 const PlacedBytes input(defaults, offset);
+                 const PlacedBytes output(Bytes(defaults.size()), offset);
+                 const PlacedBytes size(static_cast<LONG>(defaults.size()), offset);
+                 std::wstring printerName = name;
+                 outcome.answer = outcome.answer * 2 + caller.Find<decltype(DrvConvertDevMode)>("DrvConvertDevMode")(
+                                                           printerName.data(), input.as<DEVMODEW>(),
+                                                           output.as<DEVMODEW>(), size.as<LONG>(), mode);
+                 AppendBytes(outcome.written, output.copy());
+                 AppendBytes(outcome.written, size.copy());
+             }
+             return outcome;
+         }},
+        {"DrvDocumentPropertySheets without a sheet",
+         [&](size_t offset) {
+             const PlacedBytes input(defaults, offset);
+             const PlacedBytes output(Bytes(defaults.size()), offset);
+             std::wstring printerName = name;
+             const DOCUMENTPROPERTYHEADER fields{.cbSize = sizeof(DOCUMENTPROPERTYHEADER),
+                                                 .hPrinter = printer,
+                                                 .pszPrinterName = printerName.data(),
+                                                 .pdmIn = input.as<DEVMODEW>(),
+                                                 .pdmOut = output.as<DEVMODEW>(),
+                                                 .cbOut = static_cast<DWORD>(defaults.size()),
+                                                 .fMode = DM_IN_BUFFER | DM_OUT_BUFFER};
+             const PlacedBytes header(fields, offset);
+             const LONG answer = caller.Find<decltype(DrvDocumentPropertySheets)>("DrvDocumentPropertySheets")(
+                 nullptr, reinterpret_cast<LPARAM>(header.as<void>()));
+             return Outcome{answer, output.copy()};
+         }},
+        {"DrvDeviceCapabilities",
+         [&](size_t offset) {
+             const PlacedBytes record(defaults, offset);
+             std::wstring printerName = name;
+             auto& capabilities = caller.Find<decltype(DrvDeviceCapabilities)>("DrvDeviceCapabilities");
+             const DWORD count = capabilities(printer, printerName.data(), DC_PAPERS, nullptr, record.as<DEVMODEW>());
+             const PlacedBytes papers(Bytes(size_t{count} * sizeof(WORD)), offset);
+             const DWORD written =
+                 capabilities(printer, printerName.data(), DC_PAPERS, papers.as<void>(), record.as<DEVMODEW>());
+             return Outcome{int64_t{count} << 32 | written, papers.copy()};
+         }},
+        {"DevQueryPrintEx",
+         [&](size_t offset) {
+             const PlacedBytes record(defaults, offset);
+             const DEVQUERYPRINT_INFO fields{.cbSize = sizeof(DEVQUERYPRINT_INFO),
+                                             .Level = 1,
+                                             .hPrinter = printer,
+                                             .pDevMode = record.as<DEVMODEW>()};
+             const PlacedBytes job(fields, offset);
+             return Outcome{caller.Find<decltype(DevQueryPrintEx)>("DevQueryPrintEx")(job.as<DEVQUERYPRINT_INFO>())};
+         }},
+        {"DrvDocumentEvent",
+         [&](size_t offset) {
+             auto& event = caller.Find<decltype(DrvDocumentEvent)>("DrvDocumentEvent");
+             const PlacedBytes record(defaults, offset);
+             const PlacedBytes creation(DOCEVENT_CREATEDCPRE{.pdm = record.as<DEVMODEW>()}, offset);
+             const PlacedBytes copy(static_cast<DEVMODEW*>(nullptr), offset);
+             const int answer = event(printer, nullptr, DOCUMENTEVENT_CREATEDCPRE, sizeof(DOCEVENT_CREATEDCPRE),
+                                      creation.as<void>(), sizeof(DEVMODEW*), copy.as<void>());
+             auto* made = reinterpret_cast<DEVMODEW*>(LoadAt<uintptr_t>(copy.copy()).value_or(0));
+             const ByteView madeBytes = BytesAt(made, made != nullptr ? defaults.size() : 0);
+             Outcome outcome{answer, Bytes(madeBytes.begin(), madeBytes.end())};
+             if (made != nullptr) {
+                 event(printer, nullptr, DOCUMENTEVENT_CREATEDCPOST, sizeof(made), &made, 0, nullptr);
+             }
+             return outcome;
+         }},
+        {"DllGetClassObject",
+         [&](size_t offset) {
+             const PlacedBytes object(static_cast<void*>(nullptr), offset);
+             const HRESULT answer = caller.Find<ClassObjectExport>("DllGetClassObject")(
+                 &kPrintTicketProviderClass, &IID_IClassFactory, object.as<void*>());
+             auto* factory = reinterpret_cast<IClassFactory*>(LoadAt<uintptr_t>(object.copy()).value_or(0));
+             if (factory != nullptr) factory->Release();
+             return Outcome{answer, Bytes{std::byte{factory != nullptr}}};
+         }},
+        {"SetupCustomizedDriverEx",
+         [&](size_t offset) {
+             // A printer that is not there: the name is read, and nothing is set up.
+             const CustomizeSetupRequest fields{
+                 .size = sizeof(CustomizeSetupRequest), .printerName = L"No Such Printer", .source = L"nothing.cus"};
+             const PlacedBytes request(fields, offset);
+             const DWORD answer = caller.Find<decltype(SetupCustomizedDriverEx)>("SetupCustomizedDriverEx")(
+                 request.as<CustomizeSetupRequest>());
+             return Outcome{answer};
+         }},
+    };
+    for (const auto& [exportName, call] : exports) {
+        const std::string named = exportName;
+        CAPTURE(named);
+        const size_t faults = caller.crashes.events().size();
+        const Outcome aligned = call(0);
+        for (const size_t offset : {1, 2, 4, 6}) {
+            CAPTURE(offset);
+            CHECK(call(offset) == aligned);
+        }
+        CHECK_MESSAGE(caller.crashes.events().size() == faults, caller.crashes.Describe());
+    }
+}
+
+// --- Blocks shorter than their fields
+
+TEST_CASE("blocks that end before the fields that are read are refused as bad arguments, and read no further") {
+    const HostileCaller caller;
+    auto& setUp = caller.Find<decltype(SetupCustomizedDriverEx)>("SetupCustomizedDriverEx");
+    for (const uint32_t size : {4U, 8U, 12U, 15U}) {
+        CAPTURE(size);
+        // The block ends where its size says, right before a page that may not be read.
+        Bytes fields(size);
+        StoreAt(fields, 0, size);
+        const test::GuardedBytes request(fields);
+        SetLastError(0);
+        CHECK(setUp(reinterpret_cast<const CustomizeSetupRequest*>(request.bytes().data())) == ERROR_INVALID_PARAMETER);
+        CHECK(GetLastError() == ERROR_INVALID_PARAMETER);
+    }
+
+    const std::pair<const char*, decltype(DrvDocumentPropertySheets)*> sheets[] = {
+        {"DrvDocumentPropertySheets", &caller.Find<decltype(DrvDocumentPropertySheets)>("DrvDocumentPropertySheets")},
+        {"DrvDevicePropertySheets", &caller.Find<decltype(DrvDevicePropertySheets)>("DrvDevicePropertySheets")},
+    };
+    std::wstring printerName = caller.name;
+    const DEVICEPROPERTYHEADER device{.cbSize = sizeof(DEVICEPROPERTYHEADER),
+                                      .hPrinter = caller.printer.handle(),
+                                      .pszPrinterName = printerName.data()};
+    for (const auto& [sheetName, sheet] : sheets) {
+        for (const WORD size : {2, 8, 16, 40}) {
+            const std::string named = sheetName;
+            CAPTURE(named);
+            CAPTURE(size);
+            PROPSHEETUI_INFO fields{.cbSize = size, .Reason = PROPSHEETUI_REASON_INIT};
+            fields.lParamInit = reinterpret_cast<LPARAM>(&device);
+            const test::GuardedBytes host(BytesOf(fields).first(size));
+            SetLastError(0);
+            CHECK(sheet(reinterpret_cast<PROPSHEETUI_INFO*>(host.bytes().data()), 0) == -1);
+            CHECK(GetLastError() == ERROR_INVALID_PARAMETER);
+        }
+    }
+    CHECK_MESSAGE(caller.crashes.events().empty(), caller.crashes.Describe());
+}
+
+}  // namespace
+}  // namespace velmo
