@@ -1,25 +1,33 @@
-// What a careless or hostile caller hands the exports: null ids, records and structures at any address, and blocks
-// that are shorter than the fields they should hold. Each export answers them as it answers a careful caller, or
-// refuses them as bad arguments, and the checked build answers as the release one.
+// What a careless or hostile caller hands the exports: null ids, records and structures at any address, blocks that
+// are shorter than the fields they should hold, and writes that the printer's store refuses. Each export answers them
+// as it answers a careful caller, or refuses them as bad arguments, and the checked build answers as the release one.
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/Library.h"
 #include "base/PrintTicketInterface.h"
 #include "base/PrinterInterface.h"
+#include "base/PrinterStoreLock.h"
+#include "base/SplitPrinterData.h"
 #include "entry/devicemode/DeviceModeExports.h"
 #include "entry/install/CustomizationSetUp.h"
 #include "settings/SdkFunctionId.h"
+#include "settings/commands/DeviceTypeValues.h"
 #include "settings/commands/SdkCommand.h"
+#include "settings/commands/topics/AccountValues.h"
 #include "support/EventLogSpy.h"
 #include "support/Mutation.h"
+#include "support/StoredConfiguration.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
+#include "support/Threads.h"
 
 namespace velmo {
 namespace {
 
+using Fn = SdkFunctionId;
 using Binding = DeviceModeBinding;
 using SettingsCommand = decltype(VelmoDeviceModeW);
 /// The export as a caller may call it, with either id null: a reference cannot say that.
@@ -32,6 +40,20 @@ struct HostileCaller {
     template <typename Function>
     Function& Find(const char* name) const {
         return printer.Export<Function>(name);
+    }
+
+    /// A settings command as a program runs it, with a binding or without one.
+    DWORD Command(SdkMode mode, Fn function, void* buffer, Binding** binding = nullptr) {
+        return Find<SettingsCommand>("VelmoDeviceModeW")(nullptr, name.c_str(), binding, std::to_underlying(mode),
+                                                         std::to_underlying(function), settings.get(), buffer);
+    }
+
+    /// The value of the function as its size says; empty when it cannot be read.
+    Bytes Read(Fn function, Binding** binding = nullptr) {
+        uint32_t size = 0;
+        if (Command(SdkMode::ValueType, function, &size, binding) != 0) return {};
+        Bytes value(size);
+        return Command(SdkMode::GetValue, function, value.data(), binding) == 0 ? value : Bytes();
     }
 
     TestPrinter printer;
@@ -71,6 +93,13 @@ TEST_CASE("the class object is refused for a null class or interface id, in eith
 }
 
 // --- Addresses of any alignment
+
+/// The bytes of a value, kept.
+template <PlainData T>
+Bytes CopyBytesOf(const T& value) {
+    const ByteView bytes = BytesOf(value);
+    return Bytes(bytes.begin(), bytes.end());
+}
 
 /// A copy of `bytes` that starts `offset` bytes past a multiple of 8, where a program's own copy may lie: in a packed
 /// structure, or a buffer that it laid out itself.
@@ -297,6 +326,116 @@ TEST_CASE("blocks that end before the fields that are read are refused as bad ar
         }
     }
     CHECK_MESSAGE(caller.crashes.events().empty(), caller.crashes.Describe());
+}
+
+// --- Writes that the store refuses
+
+/// A way in which the printer's store refuses a write, and the error that the write then leaves.
+struct StoreRefusal {
+    const char* name;
+    DWORD error;
+    /// Runs `write` while the store refuses it.
+    std::function<void(HostileCaller&, const std::function<void()>&)> during;
+};
+
+const StoreRefusal kRefusals[] = {
+    {"another program holds the store's lock", ERROR_TIMEOUT,
+     [](HostileCaller& caller, const std::function<void()>& write) {
+         const PrinterStoreLock other(caller.name);
+         REQUIRE(other);
+         test::RunOnThreads(1, [&](size_t) { write(); });
+     }},
+    {"the store's lock may not be opened", ERROR_ACCESS_DENIED,
+     [](HostileCaller& caller, const std::function<void()>& write) {
+         const UniqueKernelHandle closed = test::MakeClosedStoreLock(caller.name);
+         write();
+     }},
+    {"the stored options cannot be read", ERROR_INVALID_DATA,
+     [](HostileCaller& caller, const std::function<void()>& write) {
+         const auto stored = test::StoredConfiguration::Of(caller.printer);
+         Bytes unknownFormat = stored.chunks;
+         REQUIRE(StoreAt<uint16_t>(unknownFormat, 0, 0x0300));
+         REQUIRE(ReplaceSplitPrinterData(caller.printer, printer_value::kDeviceOption, unknownFormat));
+         write();
+         stored.Restore(caller.printer);
+     }},
+};
+
+/// A device option that a command stores with the printer at once, and a value other than the one it has.
+struct StoredOption {
+    const char* name;
+    Fn function;
+    std::function<Bytes(HostileCaller& caller, ByteView now)> other;
+};
+
+/// A built-in device type that the printer offers, other than its own.
+Bytes OtherDeviceType(HostileCaller& caller, ByteView now) {
+    uint32_t count = 0;
+    REQUIRE(caller.Command(SdkMode::OptionCount, Fn::DeviceType, &count) == 0);
+    std::vector<DeviceTypeValue> types(count);
+    REQUIRE(caller.Command(SdkMode::OptionList, Fn::DeviceType, types.data()) == 0);
+    const uint32_t current = LoadAt<uint32_t>(now).value_or(0);
+    for (const DeviceTypeValue& type : types) {
+        if (type.type != current && type.type != DeviceTypeValue::kAutomatic &&
+            type.type != DeviceTypeValue::kImported) {
+            return CopyBytesOf(type);
+        }
+    }
+    FAIL("the printer offers no other device type");
+    return {};
+}
+
+const StoredOption kStoredOptions[] = {
+    {"the print processor option", Fn::PrintProcessorOption,
+     [](HostileCaller&, ByteView now) { return CopyBytesOf(uint32_t{LoadAt<uint32_t>(now) == 0U}); }},
+    {"the device type", Fn::DeviceType, OtherDeviceType},
+    {"department management", Fn::DepartmentIdManagement,
+     [](HostileCaller&, ByteView now) {
+         const auto value = LoadAt<DepartmentManagementValue>(now).value_or(DepartmentManagementValue{});
+         const DepartmentManagementValue other{.managementOn = uint16_t(value.managementOn == 0), .pinCheck = 1};
+         return CopyBytesOf(other);
+     }},
+    {"the domain name", Fn::DomainName,
+     [](HostileCaller&, ByteView /*now*/) {
+         DomainNameValue entered{.source = DomainNameValue::Source::Entered};
+         CopyText(entered.name, L"REFUSED");
+         return CopyBytesOf(entered);
+     }},
+};
+
+TEST_CASE("a device option that the store refuses stays as it was, in the binding and for its next write") {
+    for (const StoredOption& option : kStoredOptions) {
+        for (const StoreRefusal& refusal : kRefusals) {
+            const std::string optionName = option.name;
+            const std::string refusalName = refusal.name;
+            CAPTURE(optionName);
+            CAPTURE(refusalName);
+            HostileCaller caller;
+            Binding* binding = caller.Find<decltype(VelmoDeviceModeInit)>("VelmoDeviceModeInit")(caller.name.c_str(),
+                                                                                                 caller.settings.get());
+            REQUIRE(binding != nullptr);
+            const Bytes before = caller.Read(option.function, &binding);
+            REQUIRE(!before.empty());
+
+            Bytes refused = option.other(caller, before);
+            DWORD answer = 0;
+            DWORD error = 0;
+            refusal.during(caller, [&] {
+                answer = caller.Command(SdkMode::SetValue, option.function, refused.data(), &binding);
+                error = GetLastError();
+            });
+            CHECK(answer != 0);
+            CHECK(error == refusal.error);
+            CHECK(caller.Read(option.function, &binding) == before);
+
+            // The next write that the store takes stores none of it.
+            uint32_t box = 1;
+            CHECK(caller.Command(SdkMode::SetValue, Fn::BoxNumberOption, &box, &binding) == 0);
+            CHECK(caller.Read(option.function) == before);
+            caller.Find<decltype(VelmoDeviceModeTerm)>("VelmoDeviceModeTerm")(binding);
+            CHECK_MESSAGE(caller.crashes.events().empty(), caller.crashes.Describe());
+        }
+    }
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "base/Handles.h"
 #include "context/DriverContext.h"
 #include "context/PDLUserData.h"
+#include "core/stores/DeviceOptionBlock.h"
 #include "device/PrinterValues.h"
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "devicetype/UserPaperLimits.h"
@@ -110,18 +112,37 @@ bool NameType(DriverContext& context, P6DeviceTypeProfile& profile, SdkBuffer bu
     }
 }
 
+/// Lets the paper sources and sizes, the items and the functions on offer follow the device record.
+void FollowDeviceRecord(DriverContext& context) {
+    context.core().ReloadPaperSources();
+    context.core().ReloadPaperSizes();
+    if (PDLSvConflict* conflict = context.userData().conflict()) conflict->ReloadAllFromRecord();
+    ForgetSupportedFunctions(context);
+}
+
+/// A choice that cannot be applied or stored leaves the device options and the settings as they were, so that no
+/// later write stores it.
 SdkResult Choose(DriverContext& context, P6DeviceTypeProfile& profile, SdkBuffer buffer) {
-    DeviceRecord& device = context.device();
-    const auto before = std::make_unique<DeviceRecord>(device);
+    DeviceOptionBlock& options = context.deviceOptions();
+    const DeviceOptionBlock optionsBefore = options;
+    const auto settingsBefore = std::make_unique<WorkingSettingsRecord>(context.settings());
+    const auto rollBack = [&](bool followed) {
+        const LastErrorKeeper keepError;
+        options = optionsBefore;
+        context.settings() = *settingsBefore;
+        if (followed) FollowDeviceRecord(context);
+    };
     if (!NameType(context, profile, buffer)) return SdkResult::Failed;
     const TypeOutcome outcome = profile.ApplyDeviceInformation(nullptr);
     if (outcome == TypeOutcome::Failed) {
-        device = *before;
+        rollBack(false);
         return SdkResult::Failed;
     }
 
-    context.printer().SetPrinterDataDword(L"TonerStatus_Detail", device.tonerStatusDetail);
-    return PublishDeviceRecord(context, outcome == TypeOutcome::Fetched) ? SdkResult::Ok : SdkResult::Failed;
+    context.printer().SetPrinterDataDword(L"TonerStatus_Detail", context.device().tonerStatusDetail);
+    if (PublishDeviceRecord(context, outcome == TypeOutcome::Fetched)) return SdkResult::Ok;
+    rollBack(true);
+    return SdkResult::Failed;
 }
 
 }  // namespace
@@ -151,11 +172,7 @@ bool PublishDeviceRecord(DriverContext& context, bool fetched) {
         }
     }
 
-    context.core().ReloadPaperSources();
-    context.core().ReloadPaperSizes();
-    if (PDLSvConflict* conflict = context.userData().conflict()) conflict->ReloadAllFromRecord();
-    ForgetSupportedFunctions(context);
-
+    FollowDeviceRecord(context);
     if (!context.core().StoreDeviceOptions(context.deviceOptions())) return false;
     context.printer().RepublishPrinter();
     ApplyAddinSelection(context.printer(), context.productClass(), context.device());

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 
+#include "base/Handles.h"
 #include "context/DriverContext.h"
+#include "core/stores/DeviceOptionBlock.h"
 #include "settings/commands/SdkCommand.h"
 #include "settings/framework/Option.h"
 #include "settings/groups/PDLSvConflict.h"
@@ -64,8 +67,18 @@ struct SDK {
     /// record, the group's are made anew from it, and the rules run again. No dialog is drawn.
     void RefreshRuleGroup(GroupId group) const;
 
-    /// Writes the device options to the printer.
-    bool StoreDeviceBlock() const { return context.core().StoreDeviceOptions(context.deviceOptions()); }
+    /// Changes the device record with `change` and writes the device options to the printer at once. A write that
+    /// fails leaves them as they were, so that no later write stores the change that was refused.
+    template <std::invocable<DeviceRecord&> Change>
+    bool ChangeDeviceOptions(Change change) const {
+        DeviceOptionBlock& options = context.deviceOptions();
+        const DeviceOptionBlock before = options;
+        change(device());
+        if (context.core().StoreDeviceOptions(options)) return true;
+        const LastErrorKeeper keepError;
+        options = before;
+        return false;
+    }
 };
 
 }  // namespace velmo

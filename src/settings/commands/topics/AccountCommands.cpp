@@ -62,27 +62,30 @@ SdkResult CheckPrinterRights(const SDK& command) {
     return OkOr(administers, SdkResult::Disabled);
 }
 
-SdkResult StoreManagement(const SDK& command, bool on, bool checksPin) {
-    DeviceRecord& device = command.device();
+void ManageDepartments(DeviceRecord& device, bool on, bool checksPin) {
     device.management.Clear({ManagementMode::Off, ManagementMode::Department, ManagementMode::User});
     device.management.Set(on ? ManagementMode::Department : ManagementMode::Off);
     device.accounts.departmentAllowPin = on && checksPin;
-    return OkOr(command.StoreDeviceBlock(), SdkResult::Disabled);
 }
 
 SdkResult SetManagement(const SDK& command, const DepartmentManagementValue& value) {
     if (const SdkResult rights = CheckPrinterRights(command); rights != SdkResult::Ok) return rights;
     if (value.managementOn > 1 || (value.managementOn == 1 && value.pinCheck > 1)) return SdkResult::Unsupported;
-    return StoreManagement(command, value.managementOn == 1, value.pinCheck == 1);
+    const bool stored = command.ChangeDeviceOptions(
+        [&](DeviceRecord& device) { ManageDepartments(device, value.managementOn == 1, value.pinCheck == 1); });
+    return OkOr(stored, SdkResult::Disabled);
 }
 
 SdkResult ResetManagement(const SDK& command) {
     if (const SdkResult rights = CheckPrinterRights(command); rights != SdkResult::Ok) return rights;
-    AccountOptions& accounts = command.device().accounts;
-    SetFieldText(accounts.departmentId, {});
-    SetFieldText(accounts.departmentPin, {});
-    std::ranges::fill(accounts.reserved360, 0);
-    return StoreManagement(command, false, false);
+    const bool stored = command.ChangeDeviceOptions([](DeviceRecord& device) {
+        AccountOptions& accounts = device.accounts;
+        SetFieldText(accounts.departmentId, {});
+        SetFieldText(accounts.departmentPin, {});
+        std::ranges::fill(accounts.reserved360, 0);
+        ManageDepartments(device, false, false);
+    });
+    return OkOr(stored, SdkResult::Disabled);
 }
 
 /// The user's account record as the cache holds it, pending changes and the device's own switches included; the
@@ -229,20 +232,26 @@ Answer<DomainNameValue> GetDomainName(const SDK& command) {
     return value;
 }
 
+/// Stores the name's source and, when one is given, the entered name. Choosing the fixed name keeps the entered one,
+/// which only the reset clears.
+SdkResult StoreDomainName(const SDK& command, bool fixed, std::optional<std::wstring_view> entered) {
+    const auto change = [&](DeviceRecord& device) {
+        UserDefaults& defaults = device.userDefaults;
+        defaults.domainSource = fixed ? DomainNameSource::Fixed : DomainNameSource::Entered;
+        if (entered) SetFieldText(defaults.domainName, FitDomainName(device, *entered));
+    };
+    return OkOr(command.ChangeDeviceOptions(change), SdkResult::Disabled);
+}
+
 SdkResult SetDomainName(const SDK& command, const DomainNameValue& value) {
     const bool fixed = value.source == DomainNameValue::Source::Fixed;
     const std::wstring_view name = FieldText(value.name);
     if (!fixed && name.size() == std::size(value.name)) return SdkResult::Failed;
-
-    UserDefaults& defaults = command.device().userDefaults;
-    defaults.domainSource = fixed ? DomainNameSource::Fixed : DomainNameSource::Entered;
-    if (!fixed) SetFieldText(defaults.domainName, FitDomainName(command.device(), name));
-    return OkOr(command.StoreDeviceBlock(), SdkResult::Disabled);
+    return StoreDomainName(command, fixed, fixed ? std::nullopt : std::optional(name));
 }
 
 SdkResult ResetDomainName(const SDK& command) {
-    SetFieldText(command.device().userDefaults.domainName, {});
-    return SetDomainName(command, {.source = DomainNameValue::Source::Fixed});
+    return StoreDomainName(command, true, std::wstring_view());
 }
 
 /// Only a logon name has a domain.

@@ -268,8 +268,8 @@ uint32_t GetOption(const DeviceRecord& device) {
 template <FlagId Flag>
 SdkResult SetOption(const SDK& command, uint32_t on) {
     if (on > 1) return SdkResult::Unsupported;
-    command.device().enabled.Assign(Flag, on != 0);
-    return OkOr(command.StoreDeviceBlock(), SdkResult::Failed);
+    return OkOr(command.ChangeDeviceOptions([on](DeviceRecord& device) { device.enabled.Assign(Flag, on != 0); }),
+                SdkResult::Failed);
 }
 
 template <FlagId Flag>
