@@ -18,6 +18,9 @@ TEST_CASE("each character set refuses its own bytes") {
         {"\"", {true, false, false, true}},
         {"\x7F", {false, true, false, false}},
         {"\xE0\x41", {false, true, false, false}},
+        // The last lead byte, and the first byte after them.
+        {"\xFC\x41", {false, true, false, false}},
+        {"\xFD\x41", {true, true, true, false}},
         {"\xE0\x3F\xDF\x41", {true, true, true, false}},
     };
     for (const Case& c : cases) {
