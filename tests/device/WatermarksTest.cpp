@@ -79,5 +79,44 @@ TEST_CASE("every built-in watermark is printed over the page in grey, 72 points 
     }
 }
 
+TEST_CASE("a watermark's look goes into the settings and back, and a preset is held within its limits") {
+    const TestCore core;
+    WatermarkPreset preset = BuildBuiltinWatermark(*core, 2).value();
+    preset.firstPageOnly = 1;
+    preset.direction = WatermarkDirection::DiagonalDown;
+    preset.frame = WatermarkFrame::Framed;
+    StampSettings stamp{};
+    TakeWatermarkLook(stamp, preset);
+    using enum StampFlag;
+    CHECK(stamp.flags == Flags<StampFlag>{Defined, Framed, Superimposed, FirstPageOnly, DiagonalDown});
+    WatermarkPreset described = DescribeWatermark(stamp);
+    CHECK(described.direction == WatermarkDirection::DiagonalDown);
+    CHECK(described.angle == 0);
+    CHECK(described.firstPageOnly == 1);
+    CHECK(described.superimposed == 1);
+    CHECK(described.frame == WatermarkFrame::Framed);
+    CHECK(FieldText(described.text) == FieldText(preset.text));
+    CHECK(FieldText(described.font.lfFaceName) == L"Arial");
+    CHECK(described.font.lfHeight == 72);
+
+    preset.direction = WatermarkDirection::FreeAngle;
+    preset.angle = 30;
+    TakeWatermarkLook(stamp, preset);
+    CHECK(stamp.flags.has(FreeAngle));
+    CHECK_FALSE(stamp.flags.has(DiagonalDown));
+    described = DescribeWatermark(stamp);
+    CHECK(described.direction == WatermarkDirection::FreeAngle);
+    CHECK(described.angle == 30);
+
+    // Any direction but the three is the rising diagonal.
+    for (const auto [stored, held] : {std::pair{WatermarkDirection::DiagonalDown, WatermarkDirection::DiagonalDown},
+                                      {WatermarkDirection::FreeAngle, WatermarkDirection::FreeAngle},
+                                      {WatermarkDirection{7}, WatermarkDirection::DiagonalUp}}) {
+        CAPTURE(std::to_underlying(stored));
+        preset.direction = stored;
+        CHECK(WithinLimits(preset).direction == held);
+    }
+}
+
 }  // namespace
 }  // namespace velmo
