@@ -7,6 +7,7 @@
 
 #include "core/record/DefaultRecord.h"
 #include "support/TestCore.h"
+#include "support/TestPrinter.h"
 
 namespace velmo {
 namespace {
@@ -137,6 +138,23 @@ TEST_CASE("a ruled-out job loses its profile by the text's kind, and every objec
             CHECK(record.color.objects[i].kind == (sample.changes ? sample.after : before.objects[i].kind));
         }
     }
+}
+
+TEST_CASE("the device's downloaded profiles are read row by row, a piece of a row left over") {
+    const TestPrinter printer;
+    CHECK(ReadDownloadProfileRows(printer).empty());
+    std::array<DownloadProfileRow, 2> stored{};
+    stored[0].id = 3;
+    stored[1].id = 7;
+    std::ranges::copy(std::wstring_view(L"Proof"), stored[1].name.begin());
+    Bytes value(BytesOf(stored).begin(), BytesOf(stored).end());
+    value.resize(value.size() + 100);
+    REQUIRE(printer.SetPrinterDataValue(kDownloadProfileNamesValue, REG_BINARY, value));
+    const std::vector<DownloadProfileRow> rows = ReadDownloadProfileRows(printer);
+    REQUIRE(rows.size() == 2);
+    CHECK(rows[0].id == 3);
+    CHECK(rows[1].id == 7);
+    CHECK(std::wstring_view(rows[1].name.data()) == L"Proof");
 }
 
 }  // namespace
