@@ -13,8 +13,10 @@
 #include "support/KeyboardDriving.h"
 #include "support/TestContext.h"
 #include "support/TestDialog.h"
+#include "support/TestPrinter.h"
 #include "support/TestSettings.h"
 #include "support/TestText.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -659,6 +661,35 @@ TEST_CASE("another colour mode on the Quality page takes the objective's colours
         modes.Select(modes.selection() == 0 ? 1 : 0);
         CHECK((test.settings().color.objects[ColorSettings::kText].gamma == Gamma{9}) == byHand);
         REQUIRE(page.Cancel());
+    }
+}
+
+TEST_CASE("the Quality page draws a colour mode that a customization greys in the grey of text that cannot be chosen") {
+    const TestPrinter printer(DeviceModel::Colour);
+    // Colour printing is function 1026.
+    REQUIRE(printer.SetPrinterDataBinary(L"CustomVOVDisableControllist", BytesOf(std::array<uint16_t, 2>{1026, 0})));
+    const auto context = MakeTestContext(printer);
+    TestDialog page(*context, DialogId::Quality);
+    const Window list = page.control(control::Color);
+    const std::vector<std::wstring> modes = list.items();
+    REQUIRE(std::ranges::count(modes, L"Colour") == 1);
+    const auto greyPixels = [&](size_t entry) {
+        const RECT area{0, 0, 160, 18};
+        const std::vector<COLORREF> pixels = PixelsPaintedBy(area, [&](HDC target) {
+            DRAWITEMSTRUCT item{.CtlType = ODT_COMBOBOX,
+                                .CtlID = std::to_underlying(control::Color),
+                                .itemID = static_cast<UINT>(entry),
+                                .itemAction = ODA_DRAWENTIRE,
+                                .hwndItem = list.handle(),
+                                .hDC = target,
+                                .rcItem = area};
+            page.page().Send(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+        });
+        return std::ranges::count(pixels, GetSysColor(COLOR_GRAYTEXT));
+    };
+    for (size_t entry = 0; entry < modes.size(); ++entry) {
+        CAPTURE(modes[entry]);
+        CHECK((greyPixels(entry) > 0) == (modes[entry] == L"Colour"));
     }
 }
 
