@@ -28,6 +28,17 @@ void CloseDroppedList(HWND focus) {
     if (SendMessageW(focus, CB_GETDROPPEDSTATE, 0, 0)) SendMessageW(focus, CB_SHOWDROPDOWN, FALSE, 0);
 }
 
+/// Over the face that its owner drew, a button that has the focus shows the dotted rectangle that a push button shows,
+/// unless the keyboard's cues are hidden.
+void DrawButtonFocus(const DRAWITEMSTRUCT& draw) {
+    if (draw.CtlType != ODT_BUTTON || (draw.itemState & ODS_FOCUS) == 0 || (draw.itemState & ODS_NOFOCUSRECT) != 0) {
+        return;
+    }
+    RECT focus = draw.rcItem;
+    InflateRect(&focus, -GetSystemMetrics(SM_CXEDGE) - 1, -GetSystemMetrics(SM_CYEDGE) - 1);
+    if (focus.right > focus.left && focus.bottom > focus.top) DrawFocusRect(draw.hDC, &focus);
+}
+
 }  // namespace
 
 CmProc::CmProc(const PageCreation& creation)
@@ -62,7 +73,13 @@ bool CmProc::Route(UINT message, WPARAM wParam, LPARAM lParam) {
     case kPageNotifyMessage:
         return lParam != 0 && OnPrivateNotify(*reinterpret_cast<const PageNotifyBlock*>(lParam)) && Settle(true);
     case WM_PAINT: return OnPaint();
-    case WM_DRAWITEM: return OnDrawItem(ControlId{LOWORD(wParam)}, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_DRAWITEM: {
+        const auto& draw = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        const bool drawn = OnDrawItem(ControlId{LOWORD(wParam)}, draw);
+        // Whoever drew the face, a page or the item of its button.
+        DrawButtonFocus(draw);
+        return drawn;
+    }
     case WM_MEASUREITEM: return OnMeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
     case WM_HSCROLL: return OnHScroll(ScrollRequestOf(wParam, lParam));
     case WM_VSCROLL: return OnVScroll(ScrollRequestOf(wParam, lParam));

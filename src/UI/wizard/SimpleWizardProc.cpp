@@ -119,32 +119,15 @@ LRESULT CALLBACK SimpleWizardProc::ChoiceButtonProc(HWND button, UINT message, W
                                                     UINT_PTR index, DWORD_PTR page) {
     auto* self = reinterpret_cast<SimpleWizardProc*>(page);
     if (self == nullptr || index >= self->choices_.size()) return 0;
-    if (message != WM_GETDLGCODE && message != BM_SETSTYLE && message != WM_MOUSEMOVE) {
-        return DefSubclassProc(button, message, wParam, lParam);
-    }
-    return self->HandleChoiceMessage(index, message, wParam, lParam);
+    if (message != WM_MOUSEMOVE) return DefSubclassProc(button, message, wParam, lParam);
+    return self->HandleMouseMove(index, wParam, lParam);
 }
 
-LRESULT SimpleWizardProc::HandleChoiceMessage(size_t index, UINT message, WPARAM wParam, LPARAM lParam) {
-    Choice& choice = choices_[index];
-    switch (message) {
-    case WM_GETDLGCODE:
-        // As a push button, so that the dialog manager moves the default to the choice that has the focus.
-        return DefSubclassProc(choice.button, message, wParam, lParam) |
-               (choice.isDefault ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
-    case BM_SETSTYLE: {
-        const auto style = static_cast<DWORD>(wParam);
-        if (style == BS_DEFPUSHBUTTON) choice.isDefault = true;
-        if (style == BS_PUSHBUTTON) choice.isDefault = false;
-        // Whatever type is asked for, the button stays owner-drawn: the type's bits are those of BS_OWNERDRAW and
-        // none besides.
-        return DefSubclassProc(choice.button, message, (style & ~DWORD{BS_RADIOBUTTON}) | BS_OWNERDRAW, lParam);
-    }
-    default:  // WM_MOUSEMOVE
-        SetHover(index);
-        // A pressed button follows the pointer that it has captured, to come up when the pointer leaves it.
-        return GetCapture() == choice.button ? DefSubclassProc(choice.button, message, wParam, lParam) : 0;
-    }
+LRESULT SimpleWizardProc::HandleMouseMove(size_t index, WPARAM wParam, LPARAM lParam) {
+    const HWND button = choices_[index].button;
+    SetHover(index);
+    // A pressed button follows the pointer that it has captured, to come up when the pointer leaves it.
+    return GetCapture() == button ? DefSubclassProc(button, WM_MOUSEMOVE, wParam, lParam) : 0;
 }
 
 void SimpleWizardProc::OnMouseMove(POINT /*position*/) {

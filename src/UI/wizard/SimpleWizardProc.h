@@ -23,8 +23,6 @@ private:
     struct Choice {
         HWND button = nullptr;
         bool hover = false;
-        /// Whether the dialog manager has made it the default button, which Enter presses.
-        bool isDefault = false;
     };
 
     void OnInitDialog() override;
@@ -35,7 +33,7 @@ private:
 
     static LRESULT CALLBACK ChoiceButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR index,
                                              DWORD_PTR page);
-    LRESULT HandleChoiceMessage(size_t index, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMouseMove(size_t index, WPARAM wParam, LPARAM lParam);
 
     /// Moves the rows that show into the places from the top, hides the others, and counts those that show.
     void LayOutChoices();

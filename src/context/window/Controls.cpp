@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -72,25 +74,120 @@ bool IsPushButton(HWND window) {
     return (SendMessageW(window, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
 }
 
+bool HasDefaultLook(HWND window) {
+    return (SendMessageW(window, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0;
+}
+
+bool IsOwnerDrawn(HWND button) {
+    return IsButtonOfType(button, BS_OWNERDRAW);
+}
+
+/// The button of the dialog's default id in the window that holds the dialog; none where that id is not a button of
+/// its own, as while an owner-drawn button of a page has the focus.
+HWND StandingDefault(HWND root) {
+    const LRESULT defaultId = SendMessageW(root, DM_GETDEFID, 0, 0);
+    return HIWORD(defaultId) == DC_HASDEFID ? GetDlgItem(root, LOWORD(defaultId)) : nullptr;
+}
+
 /// The dialog manager moves the default look when the Tab key moves the focus, but not when a click does; so a push
 /// button that took it kept it, beside the default button that had lost it.
 void PassDefaultLook(HWND button, HWND next) {
-    if (!IsButtonOfType(button, BS_DEFPUSHBUTTON)) return;
+    if (!HasDefaultLook(button)) return;
     // Another window taking the focus, such as a dialog that the button opened, leaves the look where it is.
     const HWND root = GetAncestor(button, GA_ROOT);
     if (next == nullptr || !IsChild(root, next)) return;
-    const LRESULT defaultId = SendMessageW(root, DM_GETDEFID, 0, 0);
-    const HWND standing = HIWORD(defaultId) == DC_HASDEFID ? GetDlgItem(root, LOWORD(defaultId)) : nullptr;
+    const HWND standing = StandingDefault(root);
     if (button == standing) return;
     const HWND heir = IsPushButton(next) ? next : standing;
     SendMessageW(button, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
     if (heir != nullptr) SendMessageW(heir, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }
 
+/// A push button that takes the focus takes the look too, however it came by the focus: the dialog manager gives
+/// it only to a button reached by the Tab key, so one that a dialog focused as it opened showed no more than the
+/// default button beside it.
+void TakeDefaultLook(HWND button) {
+    if (HasDefaultLook(button)) return;
+    const HWND standing = StandingDefault(GetAncestor(button, GA_ROOT));
+    if (standing != nullptr && standing != button && HasDefaultLook(standing)) {
+        SendMessageW(standing, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    }
+    SendMessageW(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+}
+
+/// What an owner-drawn button keeps between messages: whether it has the default look, and the default id of the
+/// window that holds it, which the button takes over while it has the focus.
+struct DrawnButtonState {
+    bool defaultLook = false;
+    std::optional<WORD> displacedId;
+
+    static DrawnButtonState Of(DWORD_PTR data) {
+        const auto bits = static_cast<uint32_t>(data);
+        return {.defaultLook = (bits & 1U) != 0,
+                .displacedId = (bits & 2U) != 0 ? std::optional(static_cast<WORD>(bits >> 16U)) : std::nullopt};
+    }
+    DWORD_PTR data() const {
+        return (defaultLook ? 1U : 0U) | (displacedId ? 2U | (uint32_t{*displacedId} << 16U) : 0U);
+    }
+};
+
 LRESULT CALLBACK FollowFocusWithDefaultLook(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                            DWORD_PTR) {
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(button, FollowFocusWithDefaultLook, id);
+                                            DWORD_PTR data);
+
+void Keep(HWND button, UINT_PTR id, DrawnButtonState state) {
+    SetWindowSubclass(button, FollowFocusWithDefaultLook, id, state.data());
+}
+
+/// An owner-drawn button is no push button to the dialog manager, so Enter pressed OK while it had the focus. It
+/// answers as a push button does, keeps its own drawing whatever look it is given, and holds the dialog's default id
+/// while it has the focus, so that Enter presses it.
+LRESULT HandleDrawnButton(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                          DrawnButtonState state) {
+    switch (message) {
+    case WM_GETDLGCODE:
+        return DefSubclassProc(button, message, wParam, lParam) |
+               (state.defaultLook ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+    case BM_SETSTYLE: {
+        const auto type = static_cast<DWORD>(wParam) & BS_TYPEMASK;
+        if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) {
+            state.defaultLook = type == BS_DEFPUSHBUTTON;
+            Keep(button, id, state);
+        }
+        // Whatever type is asked for, the button stays owner-drawn.
+        return DefSubclassProc(button, message, (wParam & ~WPARAM{BS_TYPEMASK}) | BS_OWNERDRAW, lParam);
+    }
+    case WM_SETFOCUS: {
+        const HWND root = GetAncestor(button, GA_ROOT);
+        const LRESULT defaultId = SendMessageW(root, DM_GETDEFID, 0, 0);
+        const auto own = static_cast<WORD>(GetDlgCtrlID(button));
+        if (HIWORD(defaultId) == DC_HASDEFID && LOWORD(defaultId) != own) state.displacedId = LOWORD(defaultId);
+        Keep(button, id, state);
+        SendMessageW(root, DM_SETDEFID, own, 0);
+        break;
+    }
+    case WM_KILLFOCUS:
+        state.defaultLook = false;
+        Keep(button, id, {});
+        if (state.displacedId) SendMessageW(GetAncestor(button, GA_ROOT), DM_SETDEFID, *state.displacedId, 0);
+        break;
+    default: break;
+    }
     const LRESULT result = DefSubclassProc(button, message, wParam, lParam);
+    // The face, and the focus rectangle that its owner draws over it, follow the focus.
+    if (message == WM_SETFOCUS || message == WM_KILLFOCUS) InvalidateRect(button, nullptr, TRUE);
+    return result;
+}
+
+LRESULT CALLBACK FollowFocusWithDefaultLook(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                            DWORD_PTR data) {
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(button, FollowFocusWithDefaultLook, id);
+    if (IsOwnerDrawn(button)) {
+        const LRESULT result = HandleDrawnButton(button, message, wParam, lParam, id, DrawnButtonState::Of(data));
+        if (message == WM_SETFOCUS) TakeDefaultLook(button);
+        return result;
+    }
+    const LRESULT result = DefSubclassProc(button, message, wParam, lParam);
+    if (message == WM_SETFOCUS) TakeDefaultLook(button);
     if (message == WM_KILLFOCUS) PassDefaultLook(button, reinterpret_cast<HWND>(wParam));
     return result;
 }
@@ -210,8 +307,9 @@ void MoveFocusFromDisabledControl(HWND control, HWND dialog) {
 
 void KeepDefaultLookWithFocus(HWND dialog) {
     for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-        // One question of each control, as the dialog manager asks it, in place of its class and then its style.
-        if (IsPushButton(child)) SetWindowSubclass(child, FollowFocusWithDefaultLook, 0, 0);
+        // One question of each control, as the dialog manager asks it, in place of its class and then its style; a
+        // button that draws itself answers it only once it is followed.
+        if (IsPushButton(child) || IsOwnerDrawn(child)) SetWindowSubclass(child, FollowFocusWithDefaultLook, 0, 0);
     }
 }
 

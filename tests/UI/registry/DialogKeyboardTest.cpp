@@ -79,8 +79,10 @@ TEST_CASE("Down goes from the paper source to the paper type of the banner sheet
 }
 
 /// What Enter does in a dialog opened as a user reaches it: it keeps the choices, or it first asks, in a message or a
-/// dialog of its own, for one that is missing, or it waits, with OK off, until one is typed.
-enum class OnEnter { Keeps, Asks, Waits };
+/// dialog of its own, for one that is missing, or it waits, with OK off, until one is typed. Where the dialog opens
+/// with the focus on a push button of its own, Enter presses that button: it opens what the button opens (as it asks),
+/// leaves the dialog open (as it waits), or cancels.
+enum class OnEnter { Keeps, Asks, Waits, Cancels };
 
 struct KeyboardRow {
     DialogId id;
@@ -121,11 +123,21 @@ constexpr KeyboardRow kKeyboardRows[] = {
 
 /// The dialogs that the finishing page and its details open.
 constexpr KeyboardRow kFinishingRows[] = {
-    {DialogId::Staple},           {DialogId::BookletOptions},   {DialogId::MixedPaper},
-    {DialogId::FinishingAdjust},  {DialogId::FoldDetails},      {DialogId::SaddleFoldMicroAdjust},
-    {DialogId::FinishingDetails}, {DialogId::Banner},           {DialogId::Numbering},
-    {DialogId::DrawingShift},     {DialogId::PageRotateDetail}, {DialogId::AutoEject},
-    {DialogId::CreaseDetails},    {DialogId::FinishingBinding},
+    {DialogId::Staple},
+    {DialogId::BookletOptions},
+    {DialogId::MixedPaper},
+    // Without a fold to detail, the focus starts on Restore defaults.
+    {DialogId::FinishingAdjust},
+    {DialogId::FoldDetails, OnEnter::Waits},
+    {DialogId::SaddleFoldMicroAdjust},
+    {DialogId::FinishingDetails},
+    {DialogId::Banner},
+    {DialogId::Numbering},
+    {DialogId::DrawingShift},
+    {DialogId::PageRotateDetail},
+    {DialogId::AutoEject},
+    {DialogId::CreaseDetails},
+    {DialogId::FinishingBinding},
 };
 
 /// Those of covers, tab paper, the media library and the paper sources.
@@ -136,9 +148,10 @@ constexpr KeyboardRow kPaperRows[] = {
     {DialogId::PaperType},
     // Where the job's medium is not in the library, as on the mono printer, OK waits for a choice.
     {DialogId::MediaLibrary, OnEnter::Keeps, VK_DOWN, control::MediaList},
-    {DialogId::SfpMediaLibrary},
+    // The focus starts on the button that chooses the first page's paper, and Cancel in the paper sources.
+    {DialogId::SfpMediaLibrary, OnEnter::Asks},
     {DialogId::EnvelopeMediaLibrary},
-    {DialogId::PaperSourceInfo},
+    {DialogId::PaperSourceInfo, OnEnter::Cancels},
     {DialogId::EnvelopeSourceInfo},
 };
 
@@ -202,6 +215,13 @@ void CheckKeyboard(std::span<const KeyboardRow> rows) {
             if (row.focus != ControlId{}) driver.Perform([&] { SetFocus(dialog.control(row.focus).handle()); });
             if (row.keyBeforeEnter != 0) Press(driver, row.keyBeforeEnter);
             Press(driver, VK_RETURN);
+            if (row.enter == OnEnter::Cancels) {
+                CHECK(driver.finished());
+                driver.CancelDownTo(0);
+                driver.Finish();
+                CHECK(dialog.result().result == IDCANCEL);
+                continue;
+            }
             if (row.enter != OnEnter::Keeps) {
                 CHECK(driver.depth() == (row.enter == OnEnter::Asks ? 2 : 1));
                 driver.CancelDownTo(0);
