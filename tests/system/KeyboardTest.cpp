@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <commctrl.h>
+
 #include "base/Text.h"
 #include "host/Settings.h"
 #include "host/WindowDriver.h"
@@ -37,6 +39,48 @@ TEST_CASE("the Tab key reaches every control of each page, and each label's acce
             CHECK_MESSAGE(wrong.empty(), WideToAnsi(L"An access key goes astray:" + wrong));
             const std::wstring lone = LoneOptionButtons(driver, page);
             CHECK_MESSAGE(lone.empty(), WideToAnsi(L"An option button is alone in its group:" + lone));
+            const std::wstring unordered = TabStopsOutOfOrder(driver, page);
+            CHECK_MESSAGE(unordered.empty(), WideToAnsi(L"Tab goes out of reading order:" + unordered));
+        }
+        sheet.Answer(IDCANCEL);
+        driver.Finish();
+    }
+}
+
+/// The push buttons of the page that a user can press, those that draw themselves among them.
+std::vector<HWND> PushButtons(const Window& page) {
+    std::vector<HWND> buttons;
+    for (const Window& control : page.controls()) {
+        const bool push =
+            control.isPushButton() || (control.hasClass(WC_BUTTONW) && (control.style() & BS_TYPEMASK) == BS_OWNERDRAW);
+        if (push && control.visible() && control.enabled()) buttons.push_back(control.handle());
+    }
+    return buttons;
+}
+
+TEST_CASE("Enter on each push button of the main pages does what a click does, and leaves the sheet open") {
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        CAPTURE(std::to_underlying(model));
+        const TestPrinter printer(model);
+        WindowDriver driver([&] { EditSettings(printer, GetDefaultSettings(printer)); });
+        const Window sheet = driver.top();
+        for (const std::wstring& title : sheet.pageTitles()) {
+            CAPTURE(WideToAnsi(title));
+            const Window page = sheet.SelectPage(title);
+            for (const HWND button : PushButtons(page)) {
+                CAPTURE(WideToAnsi(NameOf(button)));
+                // What a click opens, a window or a message, Enter opens too.
+                Window(driver, button).Click();
+                const size_t clicked = driver.depth();
+                driver.CancelDownTo(1);
+                if (!IsWindowVisible(button) || !IsWindowEnabled(button)) continue;
+                driver.Perform([&] { SetFocus(button); });
+                REQUIRE(Focus(driver) == button);
+                Press(driver, VK_RETURN);
+                REQUIRE_MESSAGE(!driver.finished(), "Enter closed the sheet");
+                CHECK(driver.depth() == clicked);
+                driver.CancelDownTo(1);
+            }
         }
         sheet.Answer(IDCANCEL);
         driver.Finish();
