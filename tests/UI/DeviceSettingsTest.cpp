@@ -476,6 +476,23 @@ TEST_CASE("the feed units that the device type hides leave no gap in their dialo
     CHECK(lists.height == all.height - (at.at(control::Ok) - lists.tops.at(control::Ok)));
 }
 
+TEST_CASE("among other pages, the units that the device type hides leave no band above the page's own buttons") {
+    const TestPrinter printer(DeviceModel::Mono);
+    const auto context = MakeTestContext(printer, kDeviceSheetRequest);
+    TestDialog page(*context, DialogId::DeviceSettings, TestDialog::Sheet::Host);
+    const HWND window = page.page().handle();
+    REQUIRE_FALSE(page.control(control::DeviceFinisher).visible());
+    // As the template sets them: the buttons 6 units below the jobs group, the status line 19 below the buttons.
+    RECT gaps{0, 6, 0, 19};
+    MapDialogRect(window, &gaps);
+    const RECT jobs = GetDlgItemPlace(window, control::DeviceJobsGroup);
+    const RECT buttons = GetDlgItemPlace(window, control::DevicePropertiesButton);
+    const RECT status = GetDlgItemPlace(window, control::GetDeviceStatus);
+    CHECK(std::abs(buttons.top - jobs.bottom - gaps.top) <= 1);
+    CHECK(std::abs(status.top - buttons.top - gaps.bottom) <= 1);
+    REQUIRE(page.Cancel());
+}
+
 TEST_CASE("the output trays that the device type does not offer stay as they are") {
     const PrinterProperties properties;
     // 0x1000 is offered, but no tray that the list knows: it is cleared.

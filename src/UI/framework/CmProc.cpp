@@ -157,7 +157,7 @@ GapCloser::Fit CmProc::FitOfGaps() const {
     // A sheet is as large as its largest page, so only one that holds a single page of the driver's own follows it.
     const HWND tabs = PropSheet_GetTabControl(GetParent(window_));
     const bool alone = pageKind() == PageKind::OwnSheetPage && tabs != nullptr && TabCtrl_GetItemCount(tabs) == 1;
-    return alone ? GapCloser::Fit::ShrinkSheet : GapCloser::Fit::KeepSize;
+    return alone ? GapCloser::Fit::ShrinkSheet : GapCloser::Fit::RaiseBelow;
 }
 
 // --- Default handlers

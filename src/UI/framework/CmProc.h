@@ -202,7 +202,8 @@ protected:
     void KeepGapsClosed(const RECT& area);
     /// The same for the width of the dialog, from its top down to the row of `below`, such as its OK button, or to
     /// its bottom where it has no such control. A dialog of its own shrinks by what closed, and that row moves up with
-    /// its lower edge; so does a sheet of the driver's own around its only page.
+    /// its lower edge; so does a sheet of the driver's own around its only page. A page among others keeps its size,
+    /// and that row moves up alone.
     void KeepGapsClosedAbove(ControlId below);
 
 private:

@@ -185,6 +185,8 @@ void PaperSourceProc::OnInitDialog() {
     SetText(control::InterleafSourceLabel, currentWording ? text::InterleafSheets : text::SlipSheets);
 
     if (context().has(FeatureId::MfpMediaLibrary)) {
+        // The rows of each page choose their own media here; the dialog of the single-row layout has none to show.
+        Show(control::SfpMediaLibraryButton, false);
         for (const ControlId button : kNamedOnOpening) ShowMediaNameForButton(button);
         UpdateMediaLibraryRows();
         for (const ControlId name : kMediaTips) {

@@ -63,7 +63,7 @@ constexpr DialogRow kRows[] = {
     {DialogId::BookletOptions, Page<BookletOptionsProc>, layout::BookletOptions, text::FinishingHelp,
      kBookletOptionsVariants},
     {DialogId::BookletCover, Page<BookletCoverProc>, layout::BookletCover, text::FinishingHelp, kBookletCoverVariants},
-    {DialogId::CreaseDetails, Page<CmSvProc>, layout::CreaseDetails, text::FinishingDetailsHelp},
+    {DialogId::CreaseDetails, Page<PCCreaseDetailsProc>, layout::CreaseDetails, text::FinishingDetailsHelp},
     {DialogId::Gutter, Page<GutterProc>, layout::Gutter, text::FinishingHelp},
     {DialogId::Staple, Page<StapleProc>, layout::Staple, text::FinishingHelp},
     {DialogId::MixedPaper, Page<MixPaperSettingProc>, layout::MixedPaper, text::FinishingHelp, kMixedPaperVariants},

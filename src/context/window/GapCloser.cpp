@@ -95,6 +95,7 @@ bool GapCloser::FitFrame(LONG closed) const {
         const RECT now = GetChildPlace(GetParent(control.window), control.window);
         if (now.bottom - now.top != height) SetWindowPos(control.window, nullptr, 0, 0, width, height, kSizeOnly);
     }
+    if (fit_ == Fit::RaiseBelow) return moved;
     RECT outer{};
     GetWindowRect(frame_, &outer);
     const LONG height = frameHeight_ - closed;

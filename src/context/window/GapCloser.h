@@ -24,6 +24,9 @@ public:
     enum class Fit {
         /// A page of a sheet, whose size is the sheet's.
         KeepSize,
+        /// The same, but what lies below the area (the page's closing row) moves up by as much as the lowest of the
+        /// area rose, so that the room left over lies below everything rather than above that row.
+        RaiseBelow,
         /// A dialog of its own: by as much as the lowest of the area rose, the controls below the area (its closing
         /// row) move up and the dialog's lower edge with them.
         ShrinkDialog,

@@ -552,13 +552,13 @@ TEST_CASE("a single-function printer checks the print position in the fields its
     CHECK(test.settings().pdl.finishing.frontShiftRight == 50);
 }
 
-TEST_CASE("the bound cover's paper type is shown but never typed, and its choice by source or type answers 0") {
+TEST_CASE("the bound cover's paper type, which nothing names, is hidden, and its choice by source or type answers 0") {
     TestSettings test;
     {
         TestDialog dialog(test.context(), DialogId::FinishingBinding);
-        // The rules leave the field enabled; it is read-only all the same.
-        REQUIRE(dialog.control(control::BindingPaperType).enabled());
-        CHECK((dialog.control(control::BindingPaperType).style() & ES_READONLY) != 0);
+        // The rules hide the field, which would stand empty, and so it takes no typing.
+        CHECK_FALSE(dialog.control(control::BindingPaperType).visible());
+        CHECK_FALSE(dialog.control(control::BindingPaperType).enabled());
     }
     // Both choices stand for 0 to other programs: 0 chooses the source, and no choice answers 1.
     test.Select(SettingId::SelectPaper, "TYPE");
@@ -608,6 +608,53 @@ TEST_CASE("the binder's dialog tells at once of a trim beyond what the binder ta
     TestDialog dialog(test.context(), DialogId::FinishingBinding);
     CHECK(dialog.Dismiss() == MessageId::None);
     CHECK(dialog.control(control::BookTopBottomTrim).text() == L"39.5");
+    REQUIRE(dialog.Cancel());
+}
+
+TEST_CASE(
+    "the binder's dialog shows a cover size only where the device prints one, and no paper type that none names") {
+    // A cover is a size above A4, which a printer of the A4 class cannot print.
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        CAPTURE(std::to_underlying(model));
+        TestSettings test(model);
+        test.device().finishing.Set(Finishing::PerfectBinding);
+        test.Rebuild();
+        test.Reopen();
+        const bool coverSizes = !test.device().isA4Class();
+        REQUIRE(coverSizes == (model == DeviceModel::Colour));
+        TestDialog dialog(test.context(), DialogId::FinishingBinding);
+        const HWND page = dialog.page().handle();
+        const Window size = dialog.control(control::BindingCoverSize);
+        CHECK(size.visible() == coverSizes);
+        CHECK(dialog.control(control::BindingCoverSizeLabel).visible() == coverSizes);
+        if (coverSizes) CHECK_FALSE(size.items().empty());
+        CHECK_FALSE(dialog.control(control::BindingPaperType).visible());
+        CHECK_FALSE(dialog.control(control::BindingPaperTypeLabel).visible());
+        CHECK_FALSE(dialog.control(control::CoverTypeButton).visible());
+        // The rows of the cover close up: the source follows the choice by which it is made, and the printing the
+        // source, a row apart (dialog units round to a pixel or two either way).
+        const RECT chosenBy = GetDlgItemPlace(page, control::CoverSelectBy);
+        const RECT source = GetDlgItemPlace(page, control::BindingCoverSource);
+        const RECT printing = GetDlgItemPlace(page, control::BindingCoverPrinting);
+        CHECK(std::abs((printing.top - source.top) - (source.top - chosenBy.top)) <= 2);
+        REQUIRE(dialog.Cancel());
+    }
+}
+
+TEST_CASE("the creasing dialog shows its one row at the top, with nothing above it") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog dialog(test.context(), DialogId::CreaseDetails);
+    const HWND page = dialog.page().handle();
+    REQUIRE_FALSE(dialog.control(control::CreaseSheets).visible());
+    REQUIRE(dialog.control(control::CreaseType).visible());
+    // Where the template puts its first row, 7 units from the top, and the closing row as far below it as before.
+    RECT first{0, 7, 0, 7};
+    MapDialogRect(page, &first);
+    CHECK(std::abs(GetDlgItemPlace(page, control::CreaseType).top - first.top) <= 1);
+    RECT kept{0, 0, 0, 59 - 25};
+    MapDialogRect(page, &kept);
+    const LONG gap = GetDlgItemPlace(page, control::Ok).top - GetDlgItemPlace(page, control::CreaseType).top;
+    CHECK(std::abs(gap - kept.bottom) <= 1);
     REQUIRE(dialog.Cancel());
 }
 

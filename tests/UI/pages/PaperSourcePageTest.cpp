@@ -76,6 +76,23 @@ TEST_CASE("Paper Source shows the media rows of its paper selection, and names t
     CHECK(page.control(control::InterleafSourceLabel).text() == sheets);
 }
 
+TEST_CASE("where each page's row chooses its own paper, Paper Source offers no dialog of the single-row library") {
+    // The dialog shows the rows of the single-row layout only, and would open empty here.
+    for (const bool byType : {false, true}) {
+        CAPTURE(byType);
+        TestSettings test(DeviceModel::Colour);
+        test.settings().pdl.paper.flags.Assign(PaperFlag::ByPaperType, byType);
+        test.settings().source.selection = byType ? PaperSelection::FirstAndLast : PaperSelection::AllPages;
+        test.Reload();
+        REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
+        TestDialog page(test.context(), DialogId::PaperSource);
+        CHECK_FALSE(page.control(control::SfpMediaLibraryButton).visible());
+        page.control(control::PaperSelection).Select(1);
+        CHECK_FALSE(page.control(control::SfpMediaLibraryButton).visible());
+        REQUIRE(page.Cancel());
+    }
+}
+
 /// Whether the label has room for its whole text on its one line.
 bool ShowsWholeText(const Window& label) {
     RECT client{};

@@ -541,20 +541,22 @@ TEST_CASE("Restore Defaults of the paper types puts back the media of the select
     }
 }
 
+constexpr ControlId kPaperTypeRows[] = {
+    control::FirstPageType,      control::OtherPageType,    control::LastPageType,    control::FirstPage2ndType,
+    control::SecondPage2ndType,  control::OtherPage2ndType, control::LastPage2ndType, control::CoverPageType,
+    control::OtherPageCoverType, control::InterleafType};
+
 TEST_CASE("the paper types show the rows of the selection's pages with no gap where the others were") {
-    constexpr ControlId kRows[] = {control::FirstPageType,    control::OtherPageType,     control::LastPageType,
-                                   control::FirstPage2ndType, control::SecondPage2ndType, control::OtherPage2ndType,
-                                   control::LastPage2ndType,  control::CoverPageType,     control::OtherPageCoverType,
-                                   control::InterleafType};
     for (const PaperSelection selection :
          {PaperSelection::FirstAndLast, PaperSelection::FirstSecondAndLast, PaperSelection::AddCover}) {
         CAPTURE(std::to_underlying(selection));
-        TestSettings test(DeviceModel::Colour);
+        // The single-function printer, whose Paper Source opens the paper types.
+        TestSettings test(DeviceModel::Mono);
         test.settings().source.selection = selection;
         test.Reload();
         TestDialog dialog(test.context(), DialogId::PaperType);
         std::vector<RECT> shown;
-        for (const ControlId row : kRows) {
+        for (const ControlId row : kPaperTypeRows) {
             if (dialog.control(row).visible()) shown.push_back(GetDlgItemPlace(dialog.page().handle(), row));
         }
         std::ranges::sort(shown, {}, &RECT::top);
@@ -565,6 +567,30 @@ TEST_CASE("the paper types show the rows of the selection's pages with no gap wh
             CHECK(std::abs(shown[row].top - shown[row - 1].top - pitch) <= 1);
         const RECT restore = GetDlgItemPlace(dialog.page().handle(), control::RestoreDefaults);
         CHECK(restore.top - shown.back().bottom < 2 * pitch);
+        REQUIRE(dialog.Cancel());
+    }
+}
+
+TEST_CASE("the paper types show a list only where the device fills it, each with the types to choose from") {
+    // The multifunction printer chooses the types of the single pages on Paper Source itself, and gives the dialog
+    // none of its lists.
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        CAPTURE(std::to_underlying(model));
+        TestSettings test(model);
+        test.settings().source.selection = PaperSelection::FirstAndLast;
+        test.Reload();
+        TestDialog dialog(test.context(), DialogId::PaperType);
+        size_t shown = 0;
+        for (const ControlId row : kPaperTypeRows) {
+            CAPTURE(std::to_underlying(row));
+            const Window list = dialog.control(row);
+            // A label shows only with its list.
+            CHECK(Window(dialog.driver(), GetWindow(list.handle(), GW_HWNDPREV)).visible() == list.visible());
+            if (!list.visible()) continue;
+            ++shown;
+            CHECK_FALSE(list.items().empty());
+        }
+        CHECK(shown == (model == DeviceModel::Mono ? 3 : 0));
         REQUIRE(dialog.Cancel());
     }
 }

@@ -20,6 +20,8 @@ NumberCheck CutCheck(ControlId field, const AdjustLimits& limits, LengthUnit uni
 
 void FinishingBindingProc::OnInitDialog() {
     CmSvProc::OnInitDialog();
+    // A cover size that the device cannot print, or a paper type that nothing names, leaves no empty line.
+    KeepGapsClosedAbove(control::FinishingAdjustmentButton);
     // A cut that a program left beyond what the binder takes is told as the dialog opens, in the field to correct.
     ValidateInput();
 }

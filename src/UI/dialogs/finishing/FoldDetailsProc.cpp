@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ids/FinishingDialogs.h"
+#include "ids/SettingPages.h"
 
 namespace velmo {
 namespace {
@@ -68,6 +69,11 @@ bool CFoldDetailsProc::ValidateInput() {
            CheckNumber(
                {.field = control::FoldSheets, .range = SpinRange(control::FoldSheetsSpin), .rounding = Rounding::Exact})
                .has_value();
+}
+
+void PCCreaseDetailsProc::OnInitDialog() {
+    CmSvProc::OnInitDialog();
+    KeepGapsClosedAbove(control::Ok);
 }
 
 }  // namespace velmo

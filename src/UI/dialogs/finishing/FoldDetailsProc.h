@@ -15,4 +15,13 @@ private:
     bool ValidateInput() override;
 };
 
+/// The crease lines and the sheets that are creased. A device that creases only in one way shows the second alone.
+class PCCreaseDetailsProc final : public CmSvProc {
+public:
+    using CmSvProc::CmSvProc;
+
+private:
+    void OnInitDialog() override;
+};
+
 }  // namespace velmo

@@ -80,12 +80,25 @@ bool TABPositionProc::ValidateInput() {
 
 void PaperTypeProc::OnInitDialog() {
     CmSvProc::OnInitDialog();
+    HideUnfilledLists();
     // Only the rows of the pages that the paper selection names show.
     KeepGapsClosedAbove(control::RestoreDefaults);
     const PermissionLevel level = context().userData().permissionLevel();
     const bool mayRestore =
         level != PermissionLevel::Locked && level != PermissionLevel::SelectOnly && context().hasPermission();
     Enable(control::RestoreDefaults, mayRestore);
+}
+
+/// A device whose Paper Source page chooses the types of the single pages itself gives this dialog no list to fill, and
+/// a list that no item fills would stand empty: it goes with its label.
+void PaperTypeProc::HideUnfilledLists() {
+    for (HWND child = GetWindow(window(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (GetControlClassKind(child) != ControlClassKind::ComboBox) continue;
+        const ControlId list{static_cast<uint16_t>(GetDlgCtrlID(child))};
+        if (manager() != nullptr && manager()->FindGroupControl(group(), list) != nullptr) continue;
+        Show(list, false);
+        if (const HWND label = GetWindow(child, GW_HWNDPREV)) ShowWindow(label, SW_HIDE);
+    }
 }
 
 bool PaperTypeProc::OnCommand(const Command& command) {

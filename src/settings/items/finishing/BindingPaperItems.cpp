@@ -189,8 +189,11 @@ class BindingSizeBox : public CmSvComboBox {
 public:
     BindingSizeBox(const ItemSetup& setup, const BindingSizeRole* role) : CmSvComboBox(setup), role_(*role) {}
 
+    /// A device that prints no size that this part can have, such as a cover on a printer of the A4 class, has no list
+    /// to show.
     void Initialize(const WorkingSettingsRecord& /*record*/) override {
         SetOptions(BuildBindingPaperSizeRows(context(), role_.part));
+        if (options().empty()) SetVisible(false);
     }
 
     /// On a device that binds, a size that the list lacks gives way to the list's first, in the working record too.
