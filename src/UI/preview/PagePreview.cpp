@@ -90,7 +90,7 @@ private:
         GetClientRect(control(), &client);
         SIZE paper{settings_.page.outputPaper.extent.width, settings_.page.outputPaper.extent.length};
         if (paper.cx <= 0 || paper.cy <= 0) paper = kFallbackPaper;
-        if (settings_.isLandscape()) std::swap(paper.cx, paper.cy);
+        if (turned()) std::swap(paper.cx, paper.cy);
 
         const int width = client.right - 2 * kMargin;
         const int height = client.bottom - 2 * kMargin;
@@ -108,9 +108,13 @@ private:
 
     bool twoSided() const { return settings_.page.flags.has(PageFlag::TwoSided); }
 
+    /// The sheet is drawn as it is read, as the staple positions and the binding edge are chosen: a booklet of
+    /// landscape pages stands upright, its pages one above the other.
+    bool turned() const { return ReadsTurned(settings_); }
+
     /// The edge that binds, as the sheet is drawn: 0 left, 1 right, 2 top, 3 bottom.
     int BoundSide() const {
-        const bool landscape = settings_.isLandscape();
+        const bool landscape = turned();
         switch (settings_.layout.bindingEdge) {
         case BindingEdge::LongLeft: return landscape ? 2 : 0;
         case BindingEdge::LongRight: return landscape ? 3 : 1;
@@ -154,7 +158,9 @@ private:
     }
 
     void DrawPages(HDC dc, const RECT& sheet) const {
-        const Grid grid = PagesOnSheet(settings_);
+        Grid grid = PagesOnSheet(settings_);
+        // Landscape pages lie one above the other where upright ones stand side by side.
+        if (settings_.isLandscape()) std::swap(grid.columns, grid.rows);
         const int cellWidth = (sheet.right - sheet.left) / grid.columns;
         const int cellHeight = (sheet.bottom - sheet.top) / grid.rows;
         const bool colour = settings_.graphics.colorMode != OutputColor::Monochrome && context_.device().isColor();
@@ -170,8 +176,14 @@ private:
             }
         }
         if (settings_.page.layout == PageLayout::Booklet) {
-            const int middle = (sheet.left + sheet.right) / 2;
-            Fill(dc, {middle, sheet.top, middle + 1, sheet.bottom}, kOutline);
+            // The fold, between the two pages.
+            if (grid.columns > 1) {
+                const int middle = (sheet.left + sheet.right) / 2;
+                Fill(dc, {middle, sheet.top, middle + 1, sheet.bottom}, kOutline);
+            } else {
+                const int middle = (sheet.top + sheet.bottom) / 2;
+                Fill(dc, {sheet.left, middle, sheet.right, middle + 1}, kOutline);
+            }
         }
     }
 
@@ -232,9 +244,9 @@ private:
     /// A slanted staple in a corner, or two along an edge.
     void DrawStaple(HDC dc, const RECT& sheet) const {
         using enum StaplePosition;
-        // The stored position is the sheet's as it is fed; a landscape page shows the sheet turned.
+        // The stored position is the sheet's as it is fed; a sheet that is read turned shows it turned.
         const StaplePosition stored = settings_.finishing.staplePosition;
-        const StaplePosition position = settings_.isLandscape() ? TurnedStaplePosition(stored) : stored;
+        const StaplePosition position = turned() ? TurnedStaplePosition(stored) : stored;
         const UniquePen pen(CreatePen(PS_SOLID, 2, kWarm));
         const ScopedSelection selection(dc, pen.get());
         const auto line = [dc](POINT from, POINT to) {
@@ -367,7 +379,7 @@ private:
         if ((nearLeft || nearRight) && (nearTop || nearBottom)) {
             const StaplePosition corner = nearTop ? (nearLeft ? StaplePosition::UpperLeft : StaplePosition::UpperRight)
                                                   : (nearLeft ? StaplePosition::LowerLeft : StaplePosition::LowerRight);
-            const StaplePosition stored = settings_.isLandscape() ? StoredOfTurned(corner) : corner;
+            const StaplePosition stored = turned() ? StoredOfTurned(corner) : corner;
             click = {.area = PreviewArea::StaplePosition, .subArea = PreviewNumberOf(stored)};
         } else if (nearLeft || nearRight || nearTop || nearBottom) {
             const int side = nearLeft ? 0 : nearRight ? 1 : nearTop ? 2 : 3;
@@ -389,7 +401,7 @@ private:
                                           BindingEdge::ShortBottom};
         constexpr std::array kLandscape = {BindingEdge::ShortBottom, BindingEdge::ShortTop, BindingEdge::LongLeft,
                                            BindingEdge::LongRight};
-        return (settings_.isLandscape() ? kLandscape : kPortrait).at(static_cast<size_t>(side));
+        return (turned() ? kLandscape : kPortrait).at(static_cast<size_t>(side));
     }
 
     DriverContext& context_;

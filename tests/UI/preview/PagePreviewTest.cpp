@@ -88,6 +88,41 @@ TEST_CASE("a landscape page shows the staple in the corner that its name gives")
     CHECK((upperLeft[2] == upperRight[2] && upperLeft[3] == upperRight[3]));
 }
 
+TEST_CASE("a booklet of landscape pages shows each staple where the button that chose it stands") {
+    // Its sheet stands upright, the two pages one above the other, as the buttons around it do: the staple of the
+    // upper left button is in the upper left corner of the picture, and so on. Pages printed in black and white are
+    // pictured in grey, so that only the staple has its colour.
+    TestSettings test(DeviceModel::Colour);
+    test.settings().graphics.colorMode = OutputColor::Monochrome;
+    test.settings().dm.dmOrientation = DMORIENT_LANDSCAPE;
+    test.settings().page.layout = PageLayout::Booklet;
+    test.settings().layout.bindingEdge = BindingEdge::LongLeft;
+    test.settings().finishing.flags.Set(FinishingFlag::Staple);
+    test.settings().finishing.staplePosition = StaplePosition::UpperLeft;
+    test.Rebuild();
+    TestDialog dialog(test.context(), DialogId::Staple);
+    const HWND preview = dialog.control(control::StaplePreview).handle();
+    const RECT sheet = GetDlgItemPlace(dialog.page().handle(), control::StaplePicture);
+    CHECK(sheet.bottom - sheet.top > sheet.right - sheet.left);
+    struct Case {
+        ControlId button;
+        std::array<bool, 4> marked;  // upper left, upper right, lower left, lower right
+    };
+    for (const Case& row : {Case{control::StapleLowerLeft, {false, false, true, false}},
+                            Case{control::StapleLeft, {true, false, true, false}},
+                            Case{control::StapleUpperLeft, {true, false, false, false}}}) {
+        CAPTURE(std::to_underlying(row.button));
+        REQUIRE(dialog.control(row.button).enabled());
+        dialog.control(row.button).Click();
+        const std::array<int, 4> marks = StapleMarks(preview);
+        for (size_t quarter = 0; quarter < marks.size(); ++quarter) {
+            CAPTURE(quarter);
+            CHECK((marks.at(quarter) > 0) == row.marked.at(quarter));
+        }
+    }
+    REQUIRE(dialog.Cancel());
+}
+
 TEST_CASE("the sheet among the staple positions lies as the page does, clear of the options beside it") {
     for (const DialogId id : {DialogId::Staple, DialogId::WizardStaple}) {
         for (const short orientation : {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE}) {

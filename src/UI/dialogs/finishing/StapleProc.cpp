@@ -4,6 +4,7 @@
 
 #include "context/window/Controls.h"
 #include "ids/FinishingDialogs.h"
+#include "settings/items/finishing/StapleItems.h"
 
 namespace velmo {
 
@@ -11,7 +12,7 @@ StapleProc::StapleProc(const PageCreation& creation) : CmSvPreviewProc(creation,
 
 void StapleProc::OnInitDialog() {
     CmSvPreviewProc::OnInitDialog();
-    if (!settings().isLandscape()) return;
+    if (!ReadsTurned(settings())) return;
     // The sheet turns about its centre, and keeps clear of the options on its left and right.
     const RECT upright = GetDlgItemPlace(window(), control::StaplePicture);
     const RECT options = GetDlgItemPlace(window(), control::StapleRight);

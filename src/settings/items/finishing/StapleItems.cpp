@@ -166,7 +166,7 @@ public:
 
     /// Every button is offered again until the rules say otherwise.
     void Initialize(const WorkingSettingsRecord& record) override {
-        landscapeTable_ = isLandscape(record);
+        landscapeTable_ = ReadsTurned(record);
         TurnButtons(landscapeTable_, States::FromTable);
     }
 
@@ -205,11 +205,6 @@ public:
     }
 
 private:
-    static bool isLandscape(const WorkingSettingsRecord& record) {
-        return GetEffectiveOrientation(record.page.layout, record.layout.pagesPerSheet, record.dm.dmOrientation) ==
-               DMORIENT_LANDSCAPE;
-    }
-
     StaplePosition position() const { return current().value.as<StaplePosition>(); }
 
     /// The value of another choice, which the rules may have changed ahead of the record.
@@ -424,6 +419,11 @@ void WriteWizardPosition(DriverContext& context, WorkingSettingsRecord&, RecordV
 }
 
 }  // namespace
+
+bool ReadsTurned(const WorkingSettingsRecord& record) {
+    return GetEffectiveOrientation(record.page.layout, record.layout.pagesPerSheet, record.dm.dmOrientation) ==
+           DMORIENT_LANDSCAPE;
+}
 
 StaplePosition TurnedStaplePosition(StaplePosition stored) {
     const auto* found = std::ranges::find(kNumberedTurned, stored);

@@ -28,6 +28,11 @@ private:
     StaplePosition saved_;
 };
 
+/// Whether the sheet is read turned from the way it is fed: a landscape page, and a booklet or two, six or eight pages
+/// to a sheet of upright pages. The staple positions and the bound edge turn with it, in the buttons around the page
+/// and in the pictures alike, so that each is where the user chose it.
+bool ReadsTurned(const WorkingSettingsRecord& record);
+
 /// Where a sheet that is read turned, as a landscape page is, shows a stored position: what is stored as its lower left
 /// corner shows at the upper left. `StoredOfTurned` goes back.
 StaplePosition TurnedStaplePosition(StaplePosition stored);
