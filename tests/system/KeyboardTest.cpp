@@ -4,6 +4,7 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@
 namespace velmo {
 namespace {
 
-TEST_CASE("the Tab key reaches every control of each page, and each label's access key its field") {
+/// Opens Printing Preferences of each printer, and runs `check` on each of its pages in turn.
+void OnEveryPage(const std::function<void(WindowDriver&, const Window&)>& check) {
     for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
         CAPTURE(std::to_underlying(model));
         const TestPrinter printer(model);
@@ -32,19 +34,24 @@ TEST_CASE("the Tab key reaches every control of each page, and each label's acce
         const Window sheet = driver.top();
         for (const std::wstring& title : sheet.pageTitles()) {
             CAPTURE(WideToAnsi(title));
-            const Window page = sheet.SelectPage(title);
-            const std::wstring missed = MissedTabStops(driver, page);
-            CHECK_MESSAGE(missed.empty(), WideToAnsi(L"Tab does not reach" + missed));
-            const std::wstring wrong = StrayAccessKeys(driver, page);
-            CHECK_MESSAGE(wrong.empty(), WideToAnsi(L"An access key goes astray:" + wrong));
-            const std::wstring lone = LoneOptionButtons(driver, page);
-            CHECK_MESSAGE(lone.empty(), WideToAnsi(L"An option button is alone in its group:" + lone));
-            const std::wstring unordered = TabStopsOutOfOrder(driver, page);
-            CHECK_MESSAGE(unordered.empty(), WideToAnsi(L"Tab goes out of reading order:" + unordered));
+            check(driver, sheet.SelectPage(title));
         }
         sheet.Answer(IDCANCEL);
         driver.Finish();
     }
+}
+
+TEST_CASE("the Tab key reaches every control of each page, and each label's access key its field") {
+    OnEveryPage([](WindowDriver& driver, const Window& page) {
+        const std::wstring missed = MissedTabStops(driver, page);
+        CHECK_MESSAGE(missed.empty(), WideToAnsi(L"Tab does not reach" + missed));
+        const std::wstring wrong = StrayAccessKeys(driver, page);
+        CHECK_MESSAGE(wrong.empty(), WideToAnsi(L"An access key goes astray:" + wrong));
+        const std::wstring lone = LoneOptionButtons(driver, page);
+        CHECK_MESSAGE(lone.empty(), WideToAnsi(L"An option button is alone in its group:" + lone));
+        const std::wstring unordered = TabStopsOutOfOrder(driver, page);
+        CHECK_MESSAGE(unordered.empty(), WideToAnsi(L"Tab goes out of reading order:" + unordered));
+    });
 }
 
 /// The push buttons of the page that a user can press, those that draw themselves among them.
@@ -59,32 +66,22 @@ std::vector<HWND> PushButtons(const Window& page) {
 }
 
 TEST_CASE("Enter on each push button of the main pages does what a click does, and leaves the sheet open") {
-    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
-        CAPTURE(std::to_underlying(model));
-        const TestPrinter printer(model);
-        WindowDriver driver([&] { EditSettings(printer, GetDefaultSettings(printer)); });
-        const Window sheet = driver.top();
-        for (const std::wstring& title : sheet.pageTitles()) {
-            CAPTURE(WideToAnsi(title));
-            const Window page = sheet.SelectPage(title);
-            for (const HWND button : PushButtons(page)) {
-                CAPTURE(WideToAnsi(NameOf(button)));
-                // What a click opens, a window or a message, Enter opens too.
-                Window(driver, button).Click();
-                const size_t clicked = driver.depth();
-                driver.CancelDownTo(1);
-                if (!IsWindowVisible(button) || !IsWindowEnabled(button)) continue;
-                driver.Perform([&] { SetFocus(button); });
-                REQUIRE(Focus(driver) == button);
-                Press(driver, VK_RETURN);
-                REQUIRE_MESSAGE(!driver.finished(), "Enter closed the sheet");
-                CHECK(driver.depth() == clicked);
-                driver.CancelDownTo(1);
-            }
+    OnEveryPage([](WindowDriver& driver, const Window& page) {
+        for (const HWND button : PushButtons(page)) {
+            CAPTURE(WideToAnsi(NameOf(button)));
+            // What a click opens, a window or a message, Enter opens too.
+            Window(driver, button).Click();
+            const size_t clicked = driver.depth();
+            driver.CancelDownTo(1);
+            if (!IsWindowVisible(button) || !IsWindowEnabled(button)) continue;
+            driver.Perform([&] { SetFocus(button); });
+            REQUIRE(Focus(driver) == button);
+            Press(driver, VK_RETURN);
+            REQUIRE_MESSAGE(!driver.finished(), "Enter closed the sheet");
+            CHECK(driver.depth() == clicked);
+            driver.CancelDownTo(1);
         }
-        sheet.Answer(IDCANCEL);
-        driver.Finish();
-    }
+    });
 }
 
 TEST_CASE("a setting changed with the keyboard alone reaches the record, and Enter closes the sheet with OK") {
