@@ -9,6 +9,7 @@
 #include "support/TestDevice.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
+#include "support/Threads.h"
 
 namespace velmo {
 namespace {
@@ -79,6 +80,30 @@ TEST_CASE_FIXTURE(TypeCommand, "a device type that is not offered changes nothin
     CHECK(Choose({99, L"Lost"}) == SdkResult::Failed);
     CHECK(context->deviceOptions() == before);
     CHECK(Stored().type == 0x00020005);
+}
+
+TEST_CASE_FIXTURE(TypeCommand,
+                  "a device type that the store refuses leaves the context with the type and trays it had") {
+    const auto trays = [&] {
+        const auto bytes = std::as_bytes(context->core().paperSources());
+        return Bytes(bytes.begin(), bytes.end());
+    };
+    const DeviceOptionBlock before = context->deviceOptions();
+    const Bytes traysBefore = trays();
+    constexpr uint32_t kOtherType = 0x00080034;
+    {
+        // As a program meets the store that may not open the lock that another user's program made.
+        const UniqueKernelHandle closed = test::MakeClosedStoreLock(printer.name());
+        CHECK(Choose({kOtherType}) == SdkResult::Failed);
+        CHECK(GetLastError() == ERROR_ACCESS_DENIED);
+    }
+    CHECK(context->deviceOptions() == before);
+    CHECK(trays() == traysBefore);
+    CHECK(Stored().type == 0x00020005);
+
+    // Taken, the type brings trays of its own, which the checks above would have seen.
+    REQUIRE(Choose({kOtherType}) == SdkResult::Ok);
+    CHECK(trays() != traysBefore);
 }
 
 TEST_CASE_FIXTURE(TypeCommand, "a type that came with the device options becomes one of the printer's") {
