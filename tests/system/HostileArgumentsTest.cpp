@@ -3,6 +3,7 @@
 // as it answers a careful caller, or refuses them as bad arguments, and the checked build answers as the release one.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,8 +156,12 @@ TEST_CASE("records and structures at any address are answered as at aligned ones
     // A change, so that the record is written back as well as read.
     constexpr uint32_t kSet = std::to_underlying(SdkMode::SetValue);
 
-    const std::pair<const char*, std::function<Outcome(size_t)>> exports[] = {
-        {"VelmoDeviceModeW",
+    const struct {
+        const char* name;
+        std::optional<int64_t> answer;  // as a careful caller gets it
+        std::function<Outcome(size_t)> call;
+    } exports[] = {
+        {"VelmoDeviceModeW", 0,
          [&](size_t offset) {
              const PlacedBytes record(defaults, offset);
              uint32_t off = 0;
@@ -164,7 +169,7 @@ TEST_CASE("records and structures at any address are answered as at aligned ones
                  nullptr, name.c_str(), nullptr, kSet, kCollate, record.as<DEVMODEW>(), &off);
              return Outcome{answer, record.copy()};
          }},
-        {"VelmoDeviceModeA",
+        {"VelmoDeviceModeA", 0,
          [&](size_t offset) {
              const PlacedBytes record(ansiDefaults, offset);
              const std::string ansiName = WideToAnsi(name);
@@ -173,7 +178,7 @@ TEST_CASE("records and structures at any address are answered as at aligned ones
                  nullptr, ansiName.c_str(), nullptr, kSet, kCollate, record.as<DEVMODEA>(), &off);
              return Outcome{answer, record.copy()};
          }},
-        {"VelmoDeviceModeInit and a binding's address",
+        {"VelmoDeviceModeInit and a binding's address", 0,
          [&](size_t offset) {
              const PlacedBytes record(defaults, offset);
              Binding* opened =
@@ -185,7 +190,7 @@ TEST_CASE("records and structures at any address are answered as at aligned ones
              caller.Find<decltype(VelmoDeviceModeTerm)>("VelmoDeviceModeTerm")(opened);
              return Outcome{opened != nullptr ? answer : -1, record.copy()};
          }},
-        {"DrvConvertDevMode",
+        {"DrvConvertDevMode", 0b111,
          [&](size_t offset) {
              Outcome outcome;
              for (const DWORD mode : {CDM_CONVERT, CDM_CONVERT351, CDM_DRIVER_DEFAULT}) {
@@ -201,7 +206,7 @@ TEST_CASE("records and structures at any address are answered as at aligned ones
              }
              return outcome;
          }},
-        {"DrvDocumentPropertySheets without a sheet",
+        {"DrvDocumentPropertySheets without a sheet", 1,
          [&](size_t offset) {
              const PlacedBytes input(defaults, offset);
              const PlacedBytes output(Bytes(defaults.size()), offset);
@@ -218,7 +223,7 @@ TEST_CASE("records and structures at any address are answered as at aligned ones
                  nullptr, reinterpret_cast<LPARAM>(header.as<void>()));
              return Outcome{answer, output.copy()};
          }},
-        {"DrvDeviceCapabilities",
+        {"DrvDeviceCapabilities", std::nullopt,
          [&](size_t offset) {
              const PlacedBytes record(defaults, offset);
              std::wstring printerName = name;
@@ -227,9 +232,10 @@ TEST_CASE("records and structures at any address are answered as at aligned ones
              const PlacedBytes papers(Bytes(size_t{count} * sizeof(WORD)), offset);
              const DWORD written =
                  capabilities(printer, printerName.data(), DC_PAPERS, papers.as<void>(), record.as<DEVMODEW>());
+             CHECK((count != 0 && written == count));
              return Outcome{int64_t{count} << 32 | written, papers.copy()};
          }},
-        {"DevQueryPrintEx",
+        {"DevQueryPrintEx", TRUE,
          [&](size_t offset) {
              const PlacedBytes record(defaults, offset);
              const DEVQUERYPRINT_INFO fields{.cbSize = sizeof(DEVQUERYPRINT_INFO),
@@ -239,7 +245,7 @@ TEST_CASE("records and structures at any address are answered as at aligned ones
              const PlacedBytes job(fields, offset);
              return Outcome{caller.Find<decltype(DevQueryPrintEx)>("DevQueryPrintEx")(job.as<DEVQUERYPRINT_INFO>())};
          }},
-        {"DrvDocumentEvent",
+        {"DrvDocumentEvent", DOCUMENTEVENT_SUCCESS,
          [&](size_t offset) {
              auto& event = caller.Find<decltype(DrvDocumentEvent)>("DrvDocumentEvent");
              const PlacedBytes record(defaults, offset);
@@ -255,7 +261,7 @@ TEST_CASE("records and structures at any address are answered as at aligned ones
              }
              return outcome;
          }},
-        {"DllGetClassObject",
+        {"DllGetClassObject", S_OK,
          [&](size_t offset) {
              const PlacedBytes object(static_cast<void*>(nullptr), offset);
              const HRESULT answer = caller.Find<ClassObjectExport>("DllGetClassObject")(
@@ -264,7 +270,7 @@ TEST_CASE("records and structures at any address are answered as at aligned ones
              if (factory != nullptr) factory->Release();
              return Outcome{answer, Bytes{std::byte{factory != nullptr}}};
          }},
-        {"SetupCustomizedDriverEx",
+        {"SetupCustomizedDriverEx", ERROR_INVALID_PRINTER_NAME,
          [&](size_t offset) {
              // A printer that is not there: the name is read, and nothing is set up.
              const CustomizeSetupRequest fields{
@@ -275,11 +281,12 @@ TEST_CASE("records and structures at any address are answered as at aligned ones
              return Outcome{answer};
          }},
     };
-    for (const auto& [exportName, call] : exports) {
+    for (const auto& [exportName, answer, call] : exports) {
         const std::string named = exportName;
         CAPTURE(named);
         const size_t faults = caller.crashes.events().size();
         const Outcome aligned = call(0);
+        if (answer) CHECK(aligned.answer == *answer);
         for (const size_t offset : {1, 2, 4, 6}) {
             CAPTURE(offset);
             CHECK(call(offset) == aligned);
