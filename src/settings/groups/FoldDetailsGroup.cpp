@@ -9,6 +9,7 @@
 #include "ids/FinishingDialogs.h"
 #include "ids/SettingPages.h"
 #include "settings/commands/DeviceUnits.h"
+#include "settings/conflict/CmSvConflict.h"
 #include "settings/framework/Items.h"
 #include "settings/groups/GroupBuilders.h"
 #include "settings/items/finishing/TrimItems.h"
@@ -57,18 +58,21 @@ public:
         return written != 0 ? SdkResult::Ok : SdkResult::Disabled;
     }
 
+    /// The patterns are those of the fold as the rules leave it. A caller may have written a fold into the record
+    /// itself: the rules judge it first, and a fold that the device cannot make takes its patterns away with it, so
+    /// that the command is refused rather than answered as done. Whatever the rules did is undone unless the pattern
+    /// is chosen.
     SdkResult SetValue(SdkFunctionId, SdkBuffer buffer) override {
         const auto input = buffer.Read<uint32_t>();
         if (!input) return SdkResult::Failed;
-        const size_t count = offered();
-        if (count == 0 || (count == 2 && (*input == 3 || *input == 4))) return SdkResult::Unsupported;
-        const OptionRow* row = findBySdkValue(*input);
-        // A pattern that no row has is taken without effect, as it always was.
-        if (row == nullptr) return SdkResult::Ok;
-        if (!row->enabled) return SdkResult::Disabled;
-        // The caller may have chosen the fold in the record itself. The fold must first show it, or the rules that
-        // follow this change would store the fold that it showed before, and take the new pattern away with the fold.
-        manager().LoadItemFromRecord(context().settings(), SettingId::Fold);
+        CmSvConflict::Checkpoint checkpoint(manager());
+        SettleFoldOfRecord();
+        const OptionRow* row = nullptr;
+        const SdkResult result = ChoosePattern(*input, row);
+        if (row == nullptr) {
+            checkpoint.RollBack();
+            return result;
+        }
         Select(row);
         return SdkResult::Ok;
     }
@@ -80,6 +84,26 @@ public:
 
 private:
     size_t offered() const { return CountFoldPatterns(context().settings().pdl.finishing); }
+
+    /// Has the fold show the fold of the record, and commits it where it did not, so that the rules answer for it.
+    void SettleFoldOfRecord() const {
+        CmSvItem* fold = manager().FindItem(SettingId::Fold);
+        const WorkingSettingsRecord& record = context().settings();
+        if (fold == nullptr || fold->MatchesRecord(record) || !fold->LoadFromRecord(record)) return;
+        manager().CommitItemChange(*fold);
+    }
+
+    /// The row of the pattern `sdkValue` when it can be chosen; else none, and the answer. A pattern that no row has
+    /// is taken without effect, as it always was.
+    SdkResult ChoosePattern(uint32_t sdkValue, const OptionRow*& chosen) const {
+        const size_t count = offered();
+        if (count == 0 || (count == 2 && (sdkValue == 3 || sdkValue == 4))) return SdkResult::Unsupported;
+        const OptionRow* row = findBySdkValue(sdkValue);
+        if (row == nullptr) return SdkResult::Ok;
+        if (!row->enabled) return SdkResult::Disabled;
+        chosen = row;
+        return SdkResult::Ok;
+    }
 };
 
 /// The sheets of one saddle-folded set; the device's folding unit decides how many it takes.

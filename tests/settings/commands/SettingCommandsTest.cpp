@@ -1881,6 +1881,33 @@ TEST_CASE("a fold pattern set by command is stored and answered, also under a fo
     }
 }
 
+TEST_CASE(
+    "a two-pattern fold that the caller wrote takes the pattern set by command, unless the device cannot make it") {
+    // Bit 2 of the fold flags is the half fold, bit 3 the accordion fold and bit 23 the saddle fold: two patterns each.
+    // The record holds that fold alone, and the first pattern.
+    for (const uint32_t fold : {0x4U, 0x8U, 0x800000U}) {
+        CAPTURE(fold);
+        const Folder test;
+        PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+        finishing.finisher = Flags<FinisherFlag>::FromWord(fold);
+        CHECK(test.Set(Fn::FoldDetailsPattern, 2) == Ok);
+        CHECK(finishing.foldPattern == 1);
+        CHECK(test.Get(Fn::FoldDetailsPattern) == 2U);
+        CHECK(finishing.finisher.word() == fold);
+    }
+
+    // The colour printer's fold unit makes the Z fold alone: a half fold is no fold of it, and has no patterns. The
+    // command is refused, and the record is left as the caller wrote it.
+    const TestCommands test(DeviceModel::Colour);
+    REQUIRE(test.device().has(FeatureId::SaddleFold));
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    finishing.finisher = Flags<FinisherFlag>::FromWord(0x4);
+    CHECK(test.Set(Fn::FoldDetailsPattern, 2) == SdkResult::Unsupported);
+    CHECK(finishing.foldPattern == 0);
+    CHECK(finishing.finisher.word() == 0x4U);
+    CHECK(test.Get(Fn::FoldDetailsPattern) == 1U);
+}
+
 TEST_CASE("the resolution is given as a word of dots per inch, or by a name of up to 32 characters") {
     const TestCommands test(DeviceModel::Colour);
     CHECK(test.Get(Fn::Resolution, SdkMode::ValueType) == 4U);
