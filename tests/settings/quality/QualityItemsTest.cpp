@@ -321,6 +321,44 @@ TEST_CASE("halftones: commands reach rows without a state, and a refused one cha
     CHECK(quality.presetVariant == 2);
 }
 
+TEST_CASE("a halftone asked for by command marks the preset variant as the user's, even when it is then refused") {
+    // The preset variant becomes 2 on a monochrome device or at 1200 dpi. The colour halftone asks before it looks the
+    // code up; the monochrome one once it has found a row that the record does not hold yet.
+    const struct {
+        DeviceModel model;
+        int16_t dpi;
+        uint32_t code;
+        bool greyed;  // the row of the code
+        SdkResult answer;
+        uint8_t variant;
+    } cases[] = {
+        {DeviceModel::Colour, 1200, 4, false, SdkResult::Unsupported, 2},  // no row has the code 4
+        {DeviceModel::Colour, 600, 4, false, SdkResult::Unsupported, 0},
+        {DeviceModel::Colour, 1200, 17, true, SdkResult::Disabled, 2},
+        {DeviceModel::Colour, 600, 17, false, SdkResult::Ok, 0},
+        {DeviceModel::Mono, 600, 99, false, SdkResult::Unsupported, 0},
+        {DeviceModel::Mono, 600, 8, true, SdkResult::Disabled, 2},
+        {DeviceModel::Mono, 600, 3, false, SdkResult::Ok, 0},  // the halftone that the record holds
+        {DeviceModel::Mono, 600, 8, false, SdkResult::Ok, 2},
+    };
+    for (const auto& [model, dpi, code, greyed, answer, variant] : cases) {
+        CAPTURE(model);
+        CAPTURE(dpi);
+        CAPTURE(code);
+        TestSettings test(model);
+        test.Rebuild();
+        WorkingSettingsRecord& record = test.settings();
+        record.graphics.verticalResolution = dpi;
+        record.pdl.quality.presetVariant = 0;
+        record.pdl.quality.monoHalftoning = Halftoning::Pattern2;  // command code 3
+        const SettingId id = model == DeviceModel::Colour ? Id::ColorHalftoning : Id::MonoHalftoning;
+        auto& halftones = test.choice(id);
+        if (greyed) halftones.SetOptionEnabled(*halftones.findByKeyword(code == 17 ? "BLACK" : "PATTERN4"), false);
+        CHECK(test.Set(model == DeviceModel::Colour ? Fn::ColorHalftoning : Fn::MonoHalftoning, code) == answer);
+        CHECK(record.pdl.quality.presetVariant == variant);
+    }
+}
+
 TEST_CASE("the colour halftones follow the device, and the rules learn the default halftone of the preset variant") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabled.Set(FlagId::OfficeHalftone);
@@ -382,6 +420,13 @@ TEST_CASE("a colour depth is set by its command code, and a refused one leaves t
 
     CHECK(set(4) == SdkResult::Unsupported);  // the stored value of the highest depth is no command code
     CHECK(record.pdl.quality.presetVariant == 1);
+    // A greyed depth is refused, but was asked for all the same.
+    auto& depths = test.choice(Id::ColorDepth);
+    depths.SetOptionEnabled(*depths.findByKeyword("HQ1"), false);
+    CHECK(set(2) == SdkResult::Disabled);
+    CHECK(record.quality.colorDepth == ColorDepth::Standard);
+    CHECK(record.pdl.quality.presetVariant == 2);
+    record.pdl.quality.presetVariant = 1;
     CHECK(set(3) == SdkResult::Ok);
     CHECK(test.value(Id::ColorDepth) == "HQ2");
     CHECK(record.pdl.quality.presetVariant == 2);

@@ -213,13 +213,14 @@ public:
         // A depth that the record holds already is kept; the list is brought to it, since the command stores the
         // list afterwards.
         const OptionRow* row = findBySdkValue(*code);
-        if (row != nullptr && row->value == record.quality.colorDepth) {
+        if (row == nullptr) return SdkResult::Unsupported;
+        if (row->value == record.quality.colorDepth) {
             Select(row);
             return SdkResult::Ok;
         }
-        const SdkResult result = SelectForCommand(row);
-        if (result == SdkResult::Ok) MarkAsUsersChoice(record, context().device().has(FeatureId::PixelDepth));
-        return result;
+        // A depth asked for is the user's own choice even when its row is greyed and the command refused.
+        MarkAsUsersChoice(record, context().device().has(FeatureId::PixelDepth));
+        return SelectForCommand(row);
     }
 
     SdkResult SetDefault(SdkFunctionId, SdkBuffer) override {
@@ -308,14 +309,7 @@ public:
     SdkResult SetValue(SdkFunctionId, SdkBuffer buffer) override {
         if (const auto refusal = refusalToChange()) return *refusal;
         const auto code = buffer.Read();
-        if (!code) return SdkResult::Failed;
-
-        const auto row = std::ranges::find(options(), *code, CodeOf);
-        if (row == options().end()) return SdkResult::Unsupported;
-        if (isUnchanged(*row)) return SdkResult::Ok;
-        const SdkResult result = SelectForCommand(&*row);
-        if (result == SdkResult::Ok) MarkAsUsersChoice(context().settings(), !context().device().isColor());
-        return result;
+        return code ? SelectByCode(*code) : SdkResult::Failed;
     }
 
     SdkResult SetDefault(SdkFunctionId, SdkBuffer) override {
@@ -323,7 +317,19 @@ public:
         return SelectForCommand(findByValue(defaultIn(PresetOf(context(), PrintObjective::General))));
     }
 
+protected:
+    /// The first row of the command's code, whether or not the row lists it.
+    const OptionRow* findByCode(uint32_t code) const {
+        const auto row = std::ranges::find(options(), code, CodeOf);
+        return row != options().end() ? &*row : nullptr;
+    }
+
+    /// A halftone asked for is the user's own choice on a monochrome device, and at 1200 dpi.
+    void MarkAsAsked() const { MarkAsUsersChoice(context().settings(), !context().device().isColor()); }
+
 private:
+    virtual SdkResult SelectByCode(uint32_t code) = 0;
+
     static uint32_t CodeOf(const OptionRow& row) {
         if (row.sdkValue) return *row.sdkValue;
         const auto* unlisted =
@@ -332,9 +338,6 @@ private:
     }
 
     virtual Halftoning defaultIn(const ClassCapabilityMask& preset) const = 0;
-
-    /// True when setting `row` does not count as a choice.
-    virtual bool isUnchanged(const OptionRow& /*row*/) const { return false; }
 };
 
 class MonoHalftoneBox final : public HalftoneBox {
@@ -358,8 +361,14 @@ public:
 
 private:
     Halftoning defaultIn(const ClassCapabilityMask& preset) const override { return preset.monoHalftoning.standard; }
-    bool isUnchanged(const OptionRow& row) const override {
-        return row.value == context().settings().pdl.quality.monoHalftoning;
+
+    /// The halftone that the record holds already is no choice.
+    SdkResult SelectByCode(uint32_t code) override {
+        const OptionRow* row = findByCode(code);
+        if (row == nullptr) return SdkResult::Unsupported;
+        if (row->value == context().settings().pdl.quality.monoHalftoning) return SdkResult::Ok;
+        MarkAsAsked();
+        return SelectForCommand(row);
     }
 };
 
@@ -401,6 +410,12 @@ public:
 
 private:
     Halftoning defaultIn(const ClassCapabilityMask& preset) const override { return preset.colorHalftoning.standard; }
+
+    /// The halftone is asked for before it is looked up, so that even a code that no row has leaves it asked for.
+    SdkResult SelectByCode(uint32_t code) override {
+        MarkAsAsked();
+        return SelectForCommand(findByCode(code));
+    }
 };
 
 // The device may have become a monochrome one since the items were made.
