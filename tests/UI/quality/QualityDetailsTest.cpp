@@ -150,6 +150,32 @@ TEST_CASE(
     }
 }
 
+TEST_CASE("OK of the advanced quality settings writes the one bit of the font row chosen, and no other") {
+    // Item 220 holds the font download as outlines (0x400) alone; the printer fonts are bit 0x800.
+    const struct {
+        const wchar_t* row;
+        int option;
+        uint32_t flags;
+    } cases[] = {
+        {L"Use printer fonts", 1, 0xC00},
+        {L"Use printer fonts", 0, 0x400},
+        {L"Send TrueType fonts", 1, 0},
+    };
+    for (const auto& [row, option, flags] : cases) {
+        CAPTURE(WideToAnsi(row));
+        CAPTURE(option);
+        TestSettings test(DeviceModel::Colour);
+        WorkingSettingsRecord& record = test.settings();
+        record.graphics.flags = Flags<GraphicsFlag>::FromWord(0x400);
+        test.Reload();
+        TestDialog dialog(test.context(), DialogId::QualityDetails);
+        dialog.control(control::DetailsList).Select(row);
+        dialog.control(control::DetailsValueList).Select(option);
+        REQUIRE(dialog.Confirm());
+        CHECK(record.graphics.flags.word() == flags);
+    }
+}
+
 TEST_CASE("a black and white device lists its own details") {
     TestSettings test(DeviceModel::Mono);
     TestDialog dialog(test.context(), DialogId::QualityDetails);
