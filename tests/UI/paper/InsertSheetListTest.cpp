@@ -594,6 +594,31 @@ TEST_CASE("with a source for each sheet, OK takes back the print side chosen for
     CHECK((paper.insertSheets[0].printSide == PrintSide::Front));
 }
 
+TEST_CASE("with a source for each sheet, OK leaves every listed sheet its own print side") {
+    const InsertingFixture fixture(true, InsertFlag::Sheets, 3);
+    const TestSettings& test = fixture.test;
+    PdlPaperSettings& paper = fixture.paper();
+    // Pages 2, 5 and 7, printed on both sides, from the first source.
+    for (const auto& [entry, page] : {std::pair{0, 2}, std::pair{1, 5}, std::pair{2, 7}}) {
+        paper.insertSheets[entry] = {.page = static_cast<uint16_t>(page), .printSide = PrintSide::Both};
+    }
+    test.Reload();
+    REQUIRE(GetInsertModes(test.device()).perPage);
+    TestDialog dialog(test.context(), DialogId::InsertingSheet);
+    dialog.control(control::InsertSide).Select(L"Back side");
+    REQUIRE(test.value(SettingId::InsertSheetPrintSide) == "BACK");
+    REQUIRE(dialog.Confirm());
+    const auto word = [&](size_t entry) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &paper.insertSheets[entry], sizeof(bits));
+        return bits;
+    };
+    CHECK(word(0) == 0x03000002U);
+    CHECK(word(1) == 0x03000005U);
+    CHECK(word(2) == 0x03000007U);
+    CHECK(paper.insertSheetCount == 3);
+}
+
 TEST_CASE("the list of sheets has a column of fixed width for each thing it shows, and draws its own rows") {
     const InsertingFixture fixture(true, InsertFlag::Sheets, 1);
     const TestSettings& test = fixture.test;
