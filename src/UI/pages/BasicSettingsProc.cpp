@@ -84,6 +84,12 @@ void BasicSettingsProc::OnInitDialog() {
 
     if (!context().has(FeatureId::SimpleColorAdjust)) Show(control::QualityModeButton, false);
     if (context().sheetMode() == SheetMode::Device) Show(control::Language, false);
+    EnableRestoreDefaultsAsPageSetup();
+}
+
+void BasicSettingsProc::EnableRestoreDefaultsAsPageSetup() const {
+    const CmSvItem* pageDefaults = manager() != nullptr ? manager()->FindItem(SettingId::PageSetupDefaults) : nullptr;
+    if (pageDefaults != nullptr) Enable(control::RestoreDefaults, pageDefaults->enabled());
 }
 
 bool BasicSettingsProc::IsMessageHandled(const Command& command) const {

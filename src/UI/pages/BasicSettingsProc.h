@@ -29,6 +29,8 @@ private:
     bool OnPrintingSidesCommand(const Command& command);
     bool OnBookletOptions(const Command& command);
     void RestoreDefaults();
+    /// Restore defaults is usable as Page Setup's own is, which the rules grey while the settings are locked.
+    void EnableRestoreDefaultsAsPageSetup() const;
     void RedrawItems(std::initializer_list<SettingId> settings) const;
 
     CustomizedOptions colorModes_;

@@ -897,6 +897,22 @@ TEST_CASE("the pages of the job-operation program's layouts offer no choice of t
     }
 }
 
+TEST_CASE("Basic Settings greys Restore defaults while the settings are locked, as Page Setup does") {
+    // The administrator's levels lock the settings; Page Setup's own Restore defaults follows the rules.
+    for (const auto& [level, enabled] : {std::pair{PermissionLevel::Full, true},
+                                         {PermissionLevel::Locked, false},
+                                         {PermissionLevel::SelectOnly, false}}) {
+        CAPTURE(std::to_underlying(level));
+        TestSettings test(DeviceModel::Colour);
+        test.context().userData().SetPermissionLevel(level);
+        for (const DialogId dialog : {DialogId::PageSetup, DialogId::BasicSettings}) {
+            CAPTURE(std::to_underlying(dialog));
+            TestDialog page(test.context(), dialog);
+            CHECK(page.control(control::RestoreDefaults).enabled() == enabled);
+        }
+    }
+}
+
 TEST_CASE("Restore defaults on Basic Settings restores the other pages too, but keeps what belongs to the document") {
     TestSettings test(DeviceModel::Colour);
     const WorkingSettingsRecord& defaults = test.context().defaultSettings();
