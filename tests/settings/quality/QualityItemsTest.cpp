@@ -359,6 +359,25 @@ TEST_CASE("a halftone asked for by command marks the preset variant as the user'
     }
 }
 
+TEST_CASE("a halftone's default by command is the standard one of the general objective") {
+    // The colour printer's class prints colour with the printer's own halftone, the monochrome one with its second
+    // pattern (command code 3).
+    TestSettings colour(DeviceModel::Colour);
+    colour.Rebuild();
+    REQUIRE(colour.Set(Fn::ColorHalftoning, 17) == SdkResult::Ok);
+    REQUIRE(colour.settings().pdl.quality.colorHalftoning == Halftoning::Black);
+    CHECK(colour.Run(SdkMode::SetDefault, Fn::ColorHalftoning) == SdkResult::Ok);
+    CHECK(colour.settings().pdl.quality.colorHalftoning == Halftoning::PrinterDefault);
+    CHECK(colour.value(Id::ColorHalftoning) == "PRNDEF");
+
+    TestSettings mono(DeviceModel::Mono);
+    mono.Rebuild();
+    REQUIRE(mono.Set(Fn::MonoHalftoning, 8) == SdkResult::Ok);
+    CHECK(mono.Run(SdkMode::SetDefault, Fn::MonoHalftoning) == SdkResult::Ok);
+    CHECK(mono.settings().pdl.quality.monoHalftoning == Halftoning::Pattern2);
+    CHECK(mono.Get(Fn::MonoHalftoning) == 3U);
+}
+
 TEST_CASE("the colour halftones follow the device, and the rules learn the default halftone of the preset variant") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabled.Set(FlagId::OfficeHalftone);
