@@ -19,7 +19,10 @@ TEST_CASE("Add... gives the default look back once the focus leaves it, by the m
     TestSettings test(DeviceModel::Colour);
     TestDialog page(test.context(), DialogId::Finishing);
     WindowDriver& driver = page.driver();
-    const auto looksDefault = [](const Window& button) { return (button.style() & BS_TYPEMASK) == BS_DEFPUSHBUTTON; };
+    // Drawn by their owner, the buttons tell their look by what they answer to the dialog manager.
+    const auto looksDefault = [](const Window& button) {
+        return (SendMessageW(button.handle(), WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0;
+    };
     const Window add = page.control(control::AddFavourite);
     const Window edit = page.control(control::EditFavourite);
     const Window ok = page.frame().control(IDOK);

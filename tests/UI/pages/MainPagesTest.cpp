@@ -994,14 +994,15 @@ TEST_CASE("the Status button says so when nothing can show the printer's status"
     CHECK(page.Dismiss() == MessageId::StatusMonitorMissing);
 }
 
-TEST_CASE("the Status and details buttons show their whole frame on the main pages of both printers") {
+TEST_CASE("the Status, details and favourites buttons show their whole frame on the main pages of both printers") {
     // The pages share these buttons and their sizes.
     for (const auto& [model, dialog] :
          {std::pair{DeviceModel::Colour, DialogId::BasicSettings}, {DeviceModel::Mono, DialogId::Finishing}}) {
         CAPTURE(std::to_underlying(dialog));
         TestSettings test(model);
         TestDialog page(test.context(), dialog);
-        for (const ControlId id : {control::StatusMonitor, control::JobOperationDetails}) {
+        for (const ControlId id :
+             {control::StatusMonitor, control::JobOperationDetails, control::AddFavourite, control::EditFavourite}) {
             CAPTURE(std::to_underlying(id));
             const Window button = page.control(id);
             REQUIRE(button.visible());
