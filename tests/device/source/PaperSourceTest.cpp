@@ -291,6 +291,21 @@ TEST_CASE("the old inserter and the binder's serve only some uses") {
     CHECK(IsInserterSourceInstalled(device, PaperSource{298}));
 }
 
+TEST_CASE("the inserter's two trays serve inserted sheets and covers, and any use of a perfect-bound job") {
+    DeviceRecord device = BareDevice();
+    device.feed.inserter.option = FeedOption::Inserter;
+    for (const PaperSource tray : {PaperSource::Inserter1, PaperSource::Inserter2}) {
+        CAPTURE(std::to_underlying(tray));
+        for (const InserterUse use : {InserterUse::Sheets, InserterUse::FrontCover, InserterUse::BackCover}) {
+            CHECK(IsInserterSourceAvailable(device, tray, use, false));
+        }
+        CHECK_FALSE(IsInserterSourceAvailable(device, tray, InserterUse::None, false));
+        CHECK(IsInserterSourceAvailable(device, tray, InserterUse::None, true));
+    }
+    device.feed.inserter.option = FeedOption::None;
+    CHECK_FALSE(IsInserterSourceAvailable(device, PaperSource::Inserter1, InserterUse::Sheets, true));
+}
+
 TEST_CASE("a drawer that holds the envelope attachment is named after it") {
     struct Case {
         uint32_t attachment;
