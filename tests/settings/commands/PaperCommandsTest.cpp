@@ -1703,6 +1703,12 @@ TEST_CASE("pairs keep each page with its source") {
     CHECK(one.pages() == Pages{3, 5});
     CHECK(one.paper().inserts.has(InsertFlag::Sheets));
     CHECK(one.Get<PagePairs>(Fn::ChapterPageSources).value_or(PagePairs{}).back().source == 0x10000);
+    // A source that the inserted sheets' list lacks is told as none.
+    one.paper().insertSheets[0] = MakeInsertEntry(3, PaperSource::Drawer1, InsertKind::Sheet);
+    const auto fromDrawer = one.Get<PagePairs>(Fn::ChapterPageSources);
+    REQUIRE(fromDrawer);
+    CHECK(fromDrawer->front().page == 3);
+    CHECK(fromDrawer->front().source == 0);
 
     const InsertingPress each(MediaOption::InsertedSheetsPerPage);
     CHECK(each.Set<PagePairs>(Fn::ChapterPageSources, {{{3, 0x7777}, {5, 0x10001}}}) == Disabled);
