@@ -267,7 +267,8 @@ TEST_CASE("records and structures at any address are answered as at aligned ones
              const HRESULT answer = caller.Find<ClassObjectExport>("DllGetClassObject")(
                  &kPrintTicketProviderClass, &IID_IClassFactory, object.as<void*>());
              auto* factory = reinterpret_cast<IClassFactory*>(LoadAt<uintptr_t>(object.copy()).value_or(0));
-             if (factory != nullptr) factory->Release();
+             REQUIRE(factory != nullptr);
+             factory->Release();
              return Outcome{answer, Bytes{std::byte{factory != nullptr}}};
          }},
         {"SetupCustomizedDriverEx", ERROR_INVALID_PRINTER_NAME,
