@@ -103,9 +103,8 @@ void FilterFunctionList(DriverContext& context, SdkMode mode, std::span<const Sd
 SdkResult ListSupportedFunctions(const SDK& command) {
     const auto offered = ListOffered(command.context);
     switch (command.mode) {
-    // A caller makes one buffer of this size for every form of the list, so it is that of the larger entry. The ids
-    // alone fill the first half of it.
-    case SdkMode::ValueType: return WriteSize(command, sizeof(OfferedFunction));
+    // The size of one id: an entry of the list with states is an id and its state, twice this.
+    case SdkMode::ValueType: return WriteSize(command, sizeof(SdkFunctionId));
     case SdkMode::IdsWithStates: return command.buffer.WriteList<OfferedFunction>(offered);
     default: return AnswerList(command, offered | std::views::transform(&OfferedFunction::function));
     }

@@ -60,6 +60,8 @@ TEST_CASE("no function serves mode 5, and only the supported-function list serve
 
 TEST_CASE("the supported functions are listed in order, with their states") {
     const TestCommands test;
+    // One id is four bytes; an entry with its state, eight.
+    CHECK(test.Get(Fn::SupportedFunctions, SdkMode::ValueType) == 4U);
     const auto functions = test.List<Fn>(Fn::SupportedFunctions);
     REQUIRE(functions.size() > 60);
     CHECK(std::ranges::is_sorted(functions));

@@ -89,7 +89,8 @@ TEST_CASE("queries stay inside the announced size, need no buffer, and change no
         const std::pair<SdkMode, size_t> queries[] = {
             {GetValue, size},
             {OptionList, count * size},
-            {IdsWithStates, count * size},
+            // Each id of the list with states comes with its state, a 32-bit word.
+            {IdsWithStates, count * (size + sizeof(uint32_t))},
             {OptionTexts, Announced(test, OptionTextsSize, function)},
             {SdkMode{5}, 0},
             {SdkMode{11}, 0},
