@@ -643,7 +643,8 @@ TEST_CASE("sheets between transparencies take only plain and recycled paper type
     CHECK(refused >= 2);
 }
 
-TEST_CASE("a paper type name is the first built-in medium of the name the job can take, else the device's own of it") {
+TEST_CASE(
+    "a paper type name is the first built-in medium of the name, else the device's own, taken only when the job can") {
     const TestCommands test(DeviceModel::Colour);
     test.Select(SettingId::PaperSelection, "INSERTSHEET");
     test.Select(SettingId::PaperMethod, "PAPERTYPE");
@@ -674,22 +675,24 @@ TEST_CASE("a paper type name is the first built-in medium of the name the job ca
     CHECK(choose() == Ok);
     CHECK(paper.jobMedia == MediaChoice{BrandId::BuiltIn, MediaId::Heavy});
 
+    // The first medium of the name decides: a built-in one that the job cannot take is not passed over for the
+    // device's own.
     test.settings().source.selection = PaperSelection::Transparency;
+    paper.jobMedia = {};
+    CHECK(choose() == Disabled);
+    CHECK(paper.jobMedia == MediaChoice{});
+
+    // A built-in medium that the device does not offer has no name to be found by, and the device's own first one
+    // decides.
+    test.device().enabledMedia.Assign(MediaId::Heavy, false);
+    report(std::span(&plain, 1));
     CHECK(choose() == Ok);
     CHECK(paper.jobMedia == plain.key);
-
-    // The device's own first medium of the name decides: heavy paper of its own is refused as well.
     const DeviceMediaRow heavyFirst[] = {device(MediaId::Heavy), plain};
     report(heavyFirst);
     paper.jobMedia = {};
     CHECK(choose() == Disabled);
     CHECK(paper.jobMedia == MediaChoice{});
-
-    // A built-in medium that the device does not offer has no name to be found by.
-    test.device().enabledMedia.Assign(MediaId::Heavy, false);
-    report(std::span(&plain, 1));
-    CHECK(choose() == Ok);
-    CHECK(paper.jobMedia == plain.key);
 }
 
 TEST_CASE("the job's paper type is told, counted and listed by name, and goes back to automatic or the first listed") {
@@ -1313,7 +1316,7 @@ TEST_CASE("the pages of a perfect-bound book start at the second, and share the 
     CHECK(InsertKind{entries[5].kind} == InsertKind::Sheet);
 }
 
-TEST_CASE("tab pages are sorted, and the tab paper is noted for their source") {
+TEST_CASE("tab pages are sorted, each within the 16 bits of its entry, and the tab paper is noted for their source") {
     const InsertingPress test(MediaOption::TabPaperPerSource);
     CHECK(test.Set(Fn::TabPaperKind, 2) == Unsupported);
     CHECK(test.Set(Fn::TabPaperKind, 1) == Ok);
@@ -1323,6 +1326,13 @@ TEST_CASE("tab pages are sorted, and the tab paper is noted for their source") {
     CHECK(BytesOf(test.paper().insertSheets[2])[3] == std::byte{0x21});
     CHECK(test.paper().tabSourceMedia[0] == MediaId::Tab2);
     CHECK(test.settings().source.selection == PaperSelection::InsertSheets);
+
+    // Any page that an entry's 16 bits hold; a larger one would stand for another page, and changes nothing.
+    CHECK(test.Set<PageNumbers>(Fn::InsertSheetPages, {65535, 10000}) == Ok);
+    CHECK(test.pages() == Pages{10000, 65535});
+    CHECK(test.Set<PageNumbers>(Fn::InsertSheetPages, {7, 65536}) == Unsupported);
+    CHECK(test.pages() == Pages{10000, 65535});
+
     CHECK(test.Reset(Fn::InsertSheetPages) == Ok);
     CHECK(test.pages().empty());
 }

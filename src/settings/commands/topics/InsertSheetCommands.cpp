@@ -71,6 +71,11 @@ bool AreInsertPages(const PageNumbers& pages) {
     return std::ranges::max(pages) <= kLastInsertPage;
 }
 
+/// An entry holds its page in 16 bits: a larger number would stand for another page.
+bool FitInEntries(const PageNumbers& pages) {
+    return std::ranges::max(pages) <= std::numeric_limits<decltype(InsertSheetEntry::page)>::max();
+}
+
 std::vector<InsertSheetEntry> SheetsAt(std::span<const uint32_t> pages, InsertSheetEntry like) {
     std::vector<InsertSheetEntry> sheets;
     for (const uint32_t page : pages) {
@@ -110,7 +115,7 @@ void LoadTabPaperInto(const SDK& command, PaperSource source) {
 
 SdkResult SetTabPages(const SDK& command, PageNumbers pages) {
     if (const SdkResult offered = CheckTabsOffered(command); offered != SdkResult::Ok) return offered;
-    if (!AreInsertPages(pages)) return SdkResult::Disabled;
+    if (!FitInEntries(pages)) return SdkResult::Unsupported;
     WorkingSettingsRecord& settings = command.settings();
     if (settings.page.layout == PageLayout::Booklet || IsGrouped(settings)) return SdkResult::Ok;
 

@@ -47,17 +47,14 @@ Answer<MediaChoice> FindMediaByName(const SDK& command, std::wstring_view name) 
     const MediaCatalog catalog(command.context);
     const auto media = ListOfferedMedia(command.context);
     const auto named = [&](const DeviceMediaRow& row) { return catalog.GetBrandMediaDisplayName(row.key) == name; };
-    // The first built-in medium of the name, and failing that the first of the device's own.
+    // The first built-in medium of the name, and failing that the first of the device's own: the one found answers,
+    // whether or not the job can take it.
     const auto builtIn =
         std::ranges::find_if(media, [&](const DeviceMediaRow& row) { return row.key.isBuiltIn() && named(row); });
-    if (builtIn != media.end() && IsMediaAllowed(command, *builtIn)) return builtIn->key;
-    const auto own =
-        std::ranges::find_if(media, [&](const DeviceMediaRow& row) { return !row.key.isBuiltIn() && named(row); });
-    if (own != media.end()) {
-        if (IsMediaAllowed(command, *own)) return own->key;
-        return std::unexpected(SdkResult::Disabled);
-    }
-    return std::unexpected(builtIn != media.end() ? SdkResult::Disabled : SdkResult::Unsupported);
+    const auto found = builtIn != media.end() ? builtIn : std::ranges::find_if(media, named);
+    if (found == media.end()) return std::unexpected(SdkResult::Unsupported);
+    if (!IsMediaAllowed(command, *found)) return std::unexpected(SdkResult::Disabled);
+    return found->key;
 }
 
 }  // namespace velmo

@@ -16,8 +16,8 @@ std::vector<DeviceMediaRow> ListOfferedMedia(const DriverContext& context);
 /// Whether the medium can carry the job's finishing, and may be chosen under its paper selection.
 bool IsMediaAllowed(const SDK& command, const DeviceMediaRow& row);
 
-/// The first built-in medium of that name when it is allowed, else the first of the device's own of that name when it
-/// is. Disabled when the one of them found is not allowed, Unsupported for an unknown name.
+/// The first built-in medium of that name, else the first of the device's own of that name. Disabled when the one
+/// found is not allowed, Unsupported for an unknown name.
 Answer<MediaChoice> FindMediaByName(const SDK& command, std::wstring_view name);
 
 }  // namespace velmo
