@@ -398,4 +398,14 @@ inline void ForgetUserSecrets(PdlPrivateBlock& pdl) {
     std::ranges::fill(pdl.account.pin, L'\0');
 }
 
+/// Gives `to` the secrets of `from` that ForgetUserSecrets clears: for settings that carry none of their own, such as a
+/// favourite's, laid over a job that has them.
+inline void KeepUserSecrets(const PdlPrivateBlock& from, PdlPrivateBlock& to) {
+    std::ranges::copy(from.securedPrint.oldUserName, to.securedPrint.oldUserName);
+    std::ranges::copy(from.securedPrint.pin, to.securedPrint.pin);
+    std::ranges::copy(from.securedPrint.userName, to.securedPrint.userName);
+    std::ranges::copy(from.account.departmentId, to.account.departmentId);
+    std::ranges::copy(from.account.pin, to.account.pin);
+}
+
 }  // namespace velmo

@@ -53,20 +53,6 @@ void FollowPageSize(DriverContext& context, const WorkingSettingsRecord& current
     }
 }
 
-void KeepPaper(DriverContext& context, const WorkingSettingsRecord& current, WorkingSettingsRecord& favourite) {
-    favourite.setPaperSize(current.page.paper.form);
-    favourite.setPaperExtent(current.page.paper.extent);
-    SetFieldText(favourite.dm.dmFormName, FieldText(current.dm.dmFormName));
-    favourite.dm.dmCopies = current.dm.dmCopies;
-    favourite.dm.dmOrientation = current.dm.dmOrientation;
-    favourite.page.paper = current.page.paper;
-
-    if (!favourite.page.flags.has(PageFlag::OutputSizeDiffers)) FollowPageSize(context, current, favourite);
-    if (favourite.page.paper.size == PaperCode::Custom || favourite.page.outputPaper.size == PaperCode::Custom) {
-        favourite.layout.customSizeUnit = current.layout.customSizeUnit;
-    }
-}
-
 /// The sheet that the device would be fed with.
 PaperCode GetSheetOf(DriverContext& context, const WorkingSettingsRecord& favourite) {
     using enum PaperCode;
@@ -117,6 +103,22 @@ void PrepareFavorite(DriverContext& context, WorkingSettingsRecord& favourite) {
     finishing.appliedSortDefault = std::to_underlying(device.details.finishingDefault);
 }
 
+}  // namespace
+
+void KeepPaper(DriverContext& context, const WorkingSettingsRecord& current, WorkingSettingsRecord& favourite) {
+    favourite.setPaperSize(current.page.paper.form);
+    favourite.setPaperExtent(current.page.paper.extent);
+    SetFieldText(favourite.dm.dmFormName, FieldText(current.dm.dmFormName));
+    favourite.dm.dmCopies = current.dm.dmCopies;
+    favourite.dm.dmOrientation = current.dm.dmOrientation;
+    favourite.page.paper = current.page.paper;
+
+    if (!favourite.page.flags.has(PageFlag::OutputSizeDiffers)) FollowPageSize(context, current, favourite);
+    if (favourite.page.paper.size == PaperCode::Custom || favourite.page.outputPaper.size == PaperCode::Custom) {
+        favourite.layout.customSizeUnit = current.layout.customSizeUnit;
+    }
+}
+
 void AfterRecordApplied(DriverContext& context) {
     const PageSettings& page = context.settings().page;
     const PaperDescriptor& paper = page.paper.form == PaperCode::Custom ? page.paper : page.outputPaper;
@@ -124,8 +126,6 @@ void AfterRecordApplied(DriverContext& context) {
         context.core().UseUserDefinedPaper(paper.extent);
     if (PCWaterMark* watermarks = context.userData().watermarks()) watermarks->Reload();
 }
-
-}  // namespace
 
 FavouriteOutcome ApplyFavourite(DriverContext& context, const FavouriteEntry& entry) {
     const TraceScope trace;

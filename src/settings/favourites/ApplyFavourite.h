@@ -20,6 +20,14 @@ enum class FavouriteOutcome {
 /// the document's page size, orientation and copies.
 FavouriteOutcome ApplyFavourite(DriverContext& context, const FavouriteEntry& entry);
 
+/// Gives `favourite` the paper of `current`, with its copies and orientation, and an output size that follows it
+/// unless the favourite chose one of its own. For when the application, rather than a favourite, decides on the paper.
+void KeepPaper(DriverContext& context, const WorkingSettingsRecord& current, WorkingSettingsRecord& favourite);
+
+/// What follows new settings from a favourite: a user-defined size that they name is the one on offer, and the
+/// watermarks are read again.
+void AfterRecordApplied(DriverContext& context);
+
 /// Whether `settings` are again as they were, in `unmodified`, when a favourite had just given them: what belongs to
 /// the job, which no favourite changes, and what they say of their favourite are not compared.
 bool HasSettingsOfFavourite(const WorkingSettingsRecord& unmodified, const WorkingSettingsRecord& settings);

@@ -101,7 +101,7 @@ void FavouriteEntry::MarkAsOriginOf(WorkingSettingsRecord& settings) const {
     settings.favorite.id = recordId();
 }
 
-std::optional<FavouriteEntry> ReadFavouriteFile(CoreContext& core, ZStringView path) {
+std::optional<ExportedFavourite> ReadExportedFavourite(CoreContext& core, ZStringView path) {
     const Bytes file = ReadWholeFile(path, kMaxFileSize).value_or(Bytes{});
     ByteReader reader(file);
     if (reader.Read<FileSignature>() != kFileSignature) return std::nullopt;
@@ -113,13 +113,15 @@ std::optional<FavouriteEntry> ReadFavouriteFile(CoreContext& core, ZStringView p
                                                FieldText(core.driverData()->modelName))) {
         return std::nullopt;
     }
+    return ExportedFavourite{std::move(*entry), *settings};
+}
 
-    // How jobs were handled where the file was made says nothing about this computer.
-    settings->job.flags = {};
-    settings->job.operation = JobOperation::Print;
-    settings->mailbox = {};
-    entry->kind = ProfileKind::User;
-    return entry->TakeSettings(core, *settings) ? entry : std::nullopt;
+std::optional<FavouriteEntry> ReadFavouriteFile(CoreContext& core, ZStringView path) {
+    auto file = ReadExportedFavourite(core, path);
+    if (!file) return std::nullopt;
+
+    file->TakeAsUsers();
+    return file->entry.TakeSettings(core, file->settings) ? std::optional(std::move(file->entry)) : std::nullopt;
 }
 
 bool WriteFavouriteFile(ZStringView path, const FavouriteEntry& entry) {

@@ -54,6 +54,24 @@ struct FavouriteEntry {
     void MarkAsOriginOf(WorkingSettingsRecord& settings) const;
 };
 
+/// A favourite as an exported file holds it, with its settings loaded.
+struct ExportedFavourite {
+    FavouriteEntry entry;
+    WorkingSettingsRecord settings;
+
+    /// Makes it one of the user's own, without how jobs were handled where the file was made, which says nothing
+    /// about this computer: the job operation, the job's flags and the mailbox.
+    void TakeAsUsers() {
+        settings.job.flags = {};
+        settings.job.operation = JobOperation::Print;
+        settings.mailbox = {};
+        entry.kind = ProfileKind::User;
+    }
+};
+
+/// Nothing when the file is none, or was made for another model.
+std::optional<ExportedFavourite> ReadExportedFavourite(CoreContext& core, ZStringView path);
+
 /// Reads an exported favourite as one of the user's own. Nothing when the file is none, or was made for another model.
 std::optional<FavouriteEntry> ReadFavouriteFile(CoreContext& core, ZStringView path);
 bool WriteFavouriteFile(ZStringView path, const FavouriteEntry& entry);

@@ -34,15 +34,21 @@ SdkResult RunWithText(const TestCommands& test, SdkMode mode, Fn function, std::
     return test.Run(mode, function, SdkBuffer(text.data()));
 }
 
-SdkResult Add(const TestCommands& test, std::wstring_view name, uint16_t icon = 0, int sizeError = 0,
-              std::wstring_view comment = {}) {
+/// Adds the serialized `record` through the command, its record size in the public part off by `sizeError`.
+SdkResult AddRecord(const TestCommands& test, std::wstring_view name, const Bytes& record, uint16_t icon = 0,
+                    int sizeError = 0, std::wstring_view comment = {}) {
     Bytes block(580);
     CopyBytes(block, std::as_bytes(std::span(name)));
     CopyBytes(std::span(block).subspan(64), std::as_bytes(std::span(comment)));
     StoreAt(block, 576, icon);
-    AppendBytes(block, TwoUp(test, L"any").record);
+    AppendBytes(block, record);
     StoreAt(block, 580 + 70, static_cast<uint16_t>(*LoadAt<uint16_t>(block, 580 + 70) + sizeError));
     return test.Run(SdkMode::Execute, Fn::AddFavourite, SdkBuffer(block.data()));
+}
+
+SdkResult Add(const TestCommands& test, std::wstring_view name, uint16_t icon = 0, int sizeError = 0,
+              std::wstring_view comment = {}) {
+    return AddRecord(test, name, TwoUp(test, L"any").record, icon, sizeError, comment);
 }
 
 }  // namespace
@@ -276,6 +282,111 @@ TEST_CASE("a favourite that a program applies is taken through the rules of the 
     CHECK(test.settings().page.layout == PageLayout::Normal);
     CHECK_FALSE(test.item(SettingId::PageOrder).visible());
     CHECK_FALSE(test.item(SettingId::BasicOneInOnePriority).visible());
+}
+
+TEST_CASE(
+    "a favourite that a program applies keeps of the job its operation, the rendering and mailbox bits, the "
+    "paper and the secrets") {
+    using enum JobFlag;
+    const TestCommands test(DeviceModel::Colour);
+    CoreContext& core = test.context().core();
+    WorkingSettingsRecord office = test.context().defaultSettings();
+    office.page.layout = PageLayout::MultiplePages;
+    office.layout.pagesPerSheet = PagesPerSheet::Two;
+    office.job.flags.Set({CustomizedDefault, FavoriteModified});
+    office.job.flags.Clear({MailboxUsesDocumentName, MailboxOption, MailboxRegistersForm});
+    office.pdl.account.use = AccountUse::None;
+    SetFieldText(office.pdl.storage.holdQueueName, L"Night");
+    office.pdl.caller.userNameSource = 2;
+    REQUIRE(AddRecord(test, L"Office", SerializeRecord(core, office)) == SdkResult::Ok);
+
+    WorkingSettingsRecord& job = test.settings();
+    REQUIRE(job.job.flags.hasAll(RenderingOptions));
+    test.Select(SettingId::Orientation, "LANDSCAPE");
+    test.SetNumber(SettingId::Copies, 3);
+    test.Select(SettingId::PageSize, "A3");
+    job.job.operation = JobOperation::Store;
+    job.job.flags.Set({MailboxUsesDocumentName, MailboxOption, MailboxRegistersForm, FavoritePreset});
+    job.mailbox.number = 5;
+    SetFieldText(job.pdl.securedPrint.pin, L"4711");
+    SetFieldText(job.pdl.account.departmentId, L"D12");
+    job.pdl.account.use = AccountUse::Given;
+    SetFieldText(job.pdl.storage.holdQueueName, L"Day");
+    job.pdl.caller.userNameSource = 1;
+
+    REQUIRE(RunWithText(test, SdkMode::SetValue, Fn::Favourites, L"Office") == SdkResult::Ok);
+    CHECK(job.page.layout == PageLayout::MultiplePages);
+    CHECK(job.page.paper.form == PaperCode::A3);
+    CHECK(job.isLandscape());
+    CHECK(job.dm.dmCopies == 3);
+    CHECK(job.job.operation == JobOperation::Store);
+    // Bits 11 to 13, 30 and 31 from the job; bit 29 and bit 5 from the favourite; the kind bits 2 and 6 of one of
+    // the user's own clear, and bit 3 cleared once applied.
+    CHECK((job.job.flags.word() & 0xE000386C) == 0xC0003820);
+    CHECK(FieldText(job.pdl.securedPrint.pin) == L"4711");
+    CHECK(FieldText(job.pdl.account.departmentId) == L"D12");
+    CHECK(job.pdl.account.use == AccountUse::None);
+    CHECK(job.mailbox.number == 0);
+    CHECK(FieldText(job.pdl.storage.holdQueueName) == L"Night");
+    CHECK(job.pdl.caller.userNameSource == 2);
+    CHECK(FieldText(job.favorite.name) == L"Office");
+}
+
+TEST_CASE("a favourite that a program adds or imports is stored as given, but for the user's secrets") {
+    const TestCommands test(DeviceModel::Colour);
+    CoreContext& core = test.context().core();
+    WorkingSettingsRecord given = test.context().defaultSettings();
+    given.job.operation = JobOperation::Store;
+    given.job.flags.Set(JobFlag::MailboxOption);
+    given.mailbox.number = 5;
+    SetFieldText(given.mailbox.documentName, L"Report");
+    SetFieldText(given.pdl.storage.holdQueueName, L"Night");
+    SetFieldText(given.pdl.finishing.documentName, L"Minutes");
+    SetFieldText(given.favorite.name, L"Earlier");
+    SetFieldText(given.pdl.securedPrint.userName, L"ann");
+    SetFieldText(given.pdl.securedPrint.pin, L"4711");
+    SetFieldText(given.pdl.account.departmentId, L"D12");
+    SetFieldText(given.pdl.account.pin, L"0815");
+    REQUIRE(AddRecord(test, L"Added", SerializeRecord(core, given)) == SdkResult::Ok);
+
+    const std::wstring path = L"C:\\windows\\temp\\Given.vfv";
+    const FavouriteEntry exported{
+        .name = L"Imported", .kind = ProfileKind::Printer, .record = SerializeRecord(core, given)};
+    REQUIRE(WriteFavouriteFile(path, exported));
+    REQUIRE(RunWithText(test, SdkMode::Execute, Fn::ImportFavourite, path) == SdkResult::Ok);
+    DeleteFileW(path.c_str());
+
+    // An imported one leaves the job operation, the job's flags and the mailbox of the computer that wrote it behind.
+    struct Stored {
+        const wchar_t* name;
+        JobOperation operation;
+        uint32_t flags;
+        uint8_t mailbox;
+        const wchar_t* documentName;
+    };
+    const WorkingSettingsRecord& defaults = test.context().defaultSettings();
+    for (const Stored& expected :
+         {Stored{L"Added", JobOperation::Store, defaults.job.flags.word() | 0x40000000, 5, L"Report"},
+          Stored{L"Imported", JobOperation::Print, 0, 0, L""}}) {
+        CAPTURE(std::wstring(expected.name));
+        const FavouriteEntry* entry = GetFavourites(test.context()).Find(expected.name);
+        REQUIRE(entry != nullptr);
+        CHECK(entry->kind == ProfileKind::User);
+        const auto settings = entry->LoadSettings(core);
+        REQUIRE(settings);
+        CHECK(settings->job.operation == expected.operation);
+        CHECK(settings->job.flags.word() == expected.flags);
+        CHECK(settings->mailbox.number == expected.mailbox);
+        CHECK(FieldText(settings->mailbox.documentName) == expected.documentName);
+        CHECK(FieldText(settings->pdl.storage.holdQueueName) == L"Night");
+        CHECK(FieldText(settings->pdl.finishing.documentName) == L"Minutes");
+        CHECK(FieldText(settings->favorite.name) == L"Earlier");
+        for (const std::wstring_view secret :
+             {FieldText(settings->pdl.securedPrint.userName), FieldText(settings->pdl.securedPrint.pin),
+              FieldText(settings->pdl.account.departmentId), FieldText(settings->pdl.account.pin)}) {
+            CHECK(secret.empty());
+        }
+    }
 }
 
 TEST_CASE("an exported favourite is imported once, and only by its own model") {
