@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <tuple>
 
 #include "base/PrinterInterface.h"
 #include "base/PseudoPrinterHandle.h"
@@ -247,6 +248,28 @@ TEST_CASE_FIXTURE(DeviceModeInterface,
         finisher.Clear(FinisherFlag::FollowsSortDefault);
         CHECK(std::ranges::equal(BytesOf(*reset), BytesOf(*handedOut)));
     }
+}
+
+TEST_CASE_FIXTURE(DeviceModeInterface,
+                  "a set to the value held hands back the record as the driver takes it, bounded to the finisher") {
+    // The defaults ask for sets of 25 stitched and 5 folded sheets, which a record from a program is bounded to: this
+    // finisher takes 20 and 3.
+    SettingsBuffer settings = defaults;
+    DWORD collate = 9;
+    REQUIRE(Run(kGet, kCollate, settings, &collate) == 0);
+    REQUIRE(Run(kSet, kCollate, settings, &collate) == 0);
+    std::vector<std::tuple<size_t, int, int>> changed;
+    for (size_t offset = 0; offset < defaults.bytes().size(); ++offset) {
+        const auto before = std::to_integer<int>(defaults.bytes()[offset]);
+        const auto after = std::to_integer<int>(settings.bytes()[offset]);
+        if (before != after) changed.emplace_back(offset, before, after);
+    }
+    CHECK(changed == std::vector<std::tuple<size_t, int, int>>{{1405, 25, 20}, {3172, 5, 3}});
+
+    // Once bounded, the record comes back as it went.
+    const SettingsBuffer bounded = settings;
+    REQUIRE(Run(kSet, kCollate, settings, &collate) == 0);
+    CHECK(settings.bytes() == bounded.bytes());
 }
 
 TEST_CASE_FIXTURE(DeviceModeInterface,
