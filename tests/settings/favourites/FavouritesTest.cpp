@@ -332,6 +332,54 @@ TEST_CASE(
     CHECK(FieldText(job.favorite.name) == L"Office");
 }
 
+TEST_CASE(
+    "a favourite that a program applies marks its kind, takes the defaults' watermark for want of one, and "
+    "offers its user-defined size") {
+    using enum JobFlag;
+    const TestCommands test(DeviceModel::Colour);
+    CoreContext& core = test.context().core();
+    WorkingSettingsRecord plain = test.context().defaultSettings();
+    plain.stamp.flags = {};
+    plain.stamp.color = RGB(0, 0, 0);
+    SetFieldText(plain.stamp.name, L"");
+    plain.job.flags.Set({FavoritePreset, FavoriteAddable, MailboxOption, MailboxRegistersForm});
+    plain.page.paper.size = plain.page.paper.form = PaperCode::Custom;
+    plain.page.paper.extent = {1500, 2500};
+    plain.setPaperSize(PaperCode::Custom);
+    plain.setPaperExtent({1500, 2500});
+    Profile& favourites = GetFavourites(test.context());
+    REQUIRE(favourites.Save({.name = L"Office", .kind = ProfileKind::Printer, .record = SerializeRecord(core, plain)}));
+    REQUIRE(AddRecord(test, L"Mine", SerializeRecord(core, plain)) == SdkResult::Ok);
+    WorkingSettingsRecord stamped = plain;
+    stamped.stamp.flags.Set(StampFlag::On);
+    SetFieldText(stamped.stamp.name, L"Draft");
+    REQUIRE(AddRecord(test, L"Stamped", SerializeRecord(core, stamped)) == SdkResult::Ok);
+    const std::wstring standard = favourites.GetStandardFavourite().name;
+
+    // Bits 2 and 6 say the kind, and the job's bits 30 and 31, here clear, stay. Without the rendering side's bits
+    // the favourite's paper is taken, and its user-defined size is the one on offer.
+    WorkingSettingsRecord& job = test.settings();
+    const COLORREF defaultStamp = test.context().defaultSettings().stamp.color;
+    REQUIRE(defaultStamp != RGB(0, 0, 0));
+    for (const auto& [name, kindBits, stamp] : {std::tuple{std::wstring(L"Office"), 0x04U, defaultStamp},
+                                                {std::wstring(L"Mine"), 0U, defaultStamp},
+                                                {std::wstring(L"Stamped"), 0U, RGB(0, 0, 0)},
+                                                {standard, 0x40U, defaultStamp}}) {
+        CAPTURE(name);
+        job.job.flags.Clear({MailboxOption, MailboxRegistersForm, RenderingOptions});
+        job.job.flags.Set(Flags<JobFlag>::FromWord(0x44 & ~kindBits));
+        REQUIRE(RunWithText(test, SdkMode::SetValue, Fn::Favourites, name) == SdkResult::Ok);
+        CHECK((job.job.flags.word() & 0xC0000044) == kindBits);
+        CHECK(job.stamp.color == stamp);
+    }
+    job.job.flags.Clear(RenderingOptions);
+    REQUIRE(RunWithText(test, SdkMode::SetValue, Fn::Favourites, L"Office") == SdkResult::Ok);
+    CHECK(job.page.paper.form == PaperCode::Custom);
+    const PaperSizeEntry* custom = FindPaper(core.paperSizes(), PaperCode::Custom);
+    REQUIRE(custom != nullptr);
+    CHECK(custom->size == PaperExtent{1500, 2500});
+}
+
 TEST_CASE("a favourite that a program adds or imports is stored as given, but for the user's secrets") {
     const TestCommands test(DeviceModel::Colour);
     CoreContext& core = test.context().core();
@@ -389,7 +437,7 @@ TEST_CASE("a favourite that a program adds or imports is stored as given, but fo
     }
 }
 
-TEST_CASE("an exported favourite is imported once, and only by its own model") {
+TEST_CASE("an exported favourite is imported once, and only by its own model and driver data file") {
     const TestCommands test(DeviceModel::Colour);
     const std::wstring path = L"C:\\windows\\temp\\Exported.vfv";
     const auto import = [&] { return RunWithText(test, SdkMode::Execute, Fn::ImportFavourite, path); };
@@ -399,6 +447,12 @@ TEST_CASE("an exported favourite is imported once, and only by its own model") {
     SetFieldText(settings.header.modelName, L"Another model");
     REQUIRE(foreign.TakeSettings(test.context().core(), settings));
     REQUIRE(WriteFavouriteFile(path, foreign));
+    CHECK(import() == SdkResult::Disabled);
+    // The same model under another driver data file, whose stamp is the record's word at 252.
+    FavouriteEntry otherData{.name = L"Other data"};
+    REQUIRE(otherData.TakeSettings(test.context().core(), test.settings()));
+    REQUIRE(StoreAt(otherData.record, 252, static_cast<uint16_t>(*LoadAt<uint16_t>(otherData.record, 252) + 1)));
+    REQUIRE(WriteFavouriteFile(path, otherData));
     CHECK(import() == SdkResult::Disabled);
 
     // The job handling of the computer that wrote the file is left behind.
