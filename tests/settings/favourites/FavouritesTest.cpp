@@ -342,7 +342,8 @@ TEST_CASE(
     plain.stamp.flags = {};
     plain.stamp.color = RGB(0, 0, 0);
     SetFieldText(plain.stamp.name, L"");
-    plain.job.flags.Set({FavoritePreset, FavoriteAddable, MailboxOption, MailboxRegistersForm});
+    plain.job.flags.Clear(FavoritePreset);
+    plain.job.flags.Set({FavoriteAddable, MailboxOption, MailboxRegistersForm});
     plain.page.paper.size = plain.page.paper.form = PaperCode::Custom;
     plain.page.paper.extent = {1500, 2500};
     plain.setPaperSize(PaperCode::Custom);
@@ -463,6 +464,10 @@ TEST_CASE("an exported favourite is imported once, and only by its own model and
     FavouriteEntry office{.name = L"Office", .kind = ProfileKind::Printer};
     REQUIRE(office.TakeSettings(test.context().core(), stored));
     REQUIRE(WriteFavouriteFile(path, office));
+    // As the pages read it, too, it becomes one of the user's own.
+    const auto read = ReadFavouriteFile(test.context().core(), path);
+    REQUIRE(read);
+    CHECK(read->kind == ProfileKind::User);
     CHECK(import() == SdkResult::Ok);
     CHECK(import() == SdkResult::Disabled);
     const FavouriteEntry* imported = GetFavourites(test.context()).Find(L"Office");
