@@ -51,6 +51,13 @@ SdkResult Add(const TestCommands& test, std::wstring_view name, uint16_t icon = 
     return AddRecord(test, name, TwoUp(test, L"any").record, icon, sizeError, comment);
 }
 
+/// A calling program's view of the colour printer's favourites.
+struct ProgramFavourites {
+    const TestCommands test{DeviceModel::Colour};
+    CoreContext& core = test.context().core();
+    const WorkingSettingsRecord& defaults = test.context().defaultSettings();
+};
+
 }  // namespace
 
 TEST_CASE("favourites persist in their order, and two programs do not lose each other's") {
@@ -284,13 +291,11 @@ TEST_CASE("a favourite that a program applies is taken through the rules of the 
     CHECK_FALSE(test.item(SettingId::BasicOneInOnePriority).visible());
 }
 
-TEST_CASE(
-    "a favourite that a program applies keeps of the job its operation, the rendering and mailbox bits, the "
-    "paper and the secrets") {
+TEST_CASE_FIXTURE(ProgramFavourites,
+                  "a favourite that a program applies keeps of the job its operation, the rendering and mailbox bits, "
+                  "the paper and the secrets") {
     using enum JobFlag;
-    const TestCommands test(DeviceModel::Colour);
-    CoreContext& core = test.context().core();
-    WorkingSettingsRecord office = test.context().defaultSettings();
+    WorkingSettingsRecord office = defaults;
     office.page.layout = PageLayout::MultiplePages;
     office.layout.pagesPerSheet = PagesPerSheet::Two;
     office.job.flags.Set({CustomizedDefault, FavoriteModified});
@@ -332,13 +337,11 @@ TEST_CASE(
     CHECK(FieldText(job.favorite.name) == L"Office");
 }
 
-TEST_CASE(
-    "a favourite that a program applies marks its kind, takes the defaults' watermark for want of one, and "
-    "offers its user-defined size") {
+TEST_CASE_FIXTURE(ProgramFavourites,
+                  "a favourite that a program applies marks its kind, takes the defaults' watermark for want of one, "
+                  "and offers its user-defined size") {
     using enum JobFlag;
-    const TestCommands test(DeviceModel::Colour);
-    CoreContext& core = test.context().core();
-    WorkingSettingsRecord plain = test.context().defaultSettings();
+    WorkingSettingsRecord plain = defaults;
     plain.stamp.flags = {};
     plain.stamp.color = RGB(0, 0, 0);
     SetFieldText(plain.stamp.name, L"");
@@ -360,7 +363,7 @@ TEST_CASE(
     // Bits 2 and 6 say the kind, and the job's bits 30 and 31, here clear, stay. Without the rendering side's bits
     // the favourite's paper is taken, and its user-defined size is the one on offer.
     WorkingSettingsRecord& job = test.settings();
-    const COLORREF defaultStamp = test.context().defaultSettings().stamp.color;
+    const COLORREF defaultStamp = defaults.stamp.color;
     REQUIRE(defaultStamp != RGB(0, 0, 0));
     for (const auto& [name, kindBits, stamp] : {std::tuple{std::wstring(L"Office"), 0x04U, defaultStamp},
                                                 {std::wstring(L"Mine"), 0U, defaultStamp},
@@ -381,10 +384,9 @@ TEST_CASE(
     CHECK(custom->size == PaperExtent{1500, 2500});
 }
 
-TEST_CASE("a favourite that a program adds or imports is stored as given, but for the user's secrets") {
-    const TestCommands test(DeviceModel::Colour);
-    CoreContext& core = test.context().core();
-    WorkingSettingsRecord given = test.context().defaultSettings();
+TEST_CASE_FIXTURE(ProgramFavourites,
+                  "a favourite that a program adds or imports is stored as given, but for the user's secrets") {
+    WorkingSettingsRecord given = defaults;
     given.job.operation = JobOperation::Store;
     given.job.flags.Set(JobFlag::MailboxOption);
     given.mailbox.number = 5;
@@ -413,7 +415,6 @@ TEST_CASE("a favourite that a program adds or imports is stored as given, but fo
         uint8_t mailbox;
         const wchar_t* documentName;
     };
-    const WorkingSettingsRecord& defaults = test.context().defaultSettings();
     for (const Stored& expected :
          {Stored{L"Added", JobOperation::Store, defaults.job.flags.word() | 0x40000000, 5, L"Report"},
           Stored{L"Imported", JobOperation::Print, 0, 0, L""}}) {
