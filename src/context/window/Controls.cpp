@@ -109,7 +109,7 @@ void PassDefaultLook(HWND button, HWND next) {
 void TakeDefaultLook(HWND button) {
     if (HasDefaultLook(button)) return;
     const HWND standing = StandingDefault(GetAncestor(button, GA_ROOT));
-    if (standing != nullptr && standing != button && HasDefaultLook(standing)) {
+    if (standing != nullptr && HasDefaultLook(standing)) {
         SendMessageW(standing, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
     }
     SendMessageW(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);

@@ -67,6 +67,11 @@ TEST_CASE("Enter presses the owner-drawn button that has the focus, which holds 
     CHECK(FramedButtons(page.frame()) == std::vector{language.handle()});
     driver.Perform([&] { SetFocus(page.control(control::Favourites).handle()); });
     CHECK(FramedButtons(page.frame()) == std::vector{ok.handle()});
+
+    // A focus that no Tab key moved, as a click gives it, takes the default as well.
+    driver.Perform([&] { SetFocus(status.handle()); });
+    CHECK(DefaultId(page.frame()) == status.id());
+    CHECK(FramedButtons(page.frame()) == std::vector{status.handle()});
     REQUIRE(page.Cancel());
 }
 
