@@ -50,6 +50,16 @@ public:
         return false;
     }
 
+    /// How many pixels of `area` have the colour.
+    int CountOf(RECT area, COLORREF colour) const {
+        const ScopedSelection selected(canvas_.get(), picture_.get());
+        int count = 0;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) count += GetPixel(canvas_.get(), x, y) == colour ? 1 : 0;
+        }
+        return count;
+    }
+
     /// The smallest rectangle that holds every pixel of `area` of another colour than `ground`; empty when none.
     RECT BoundsOfOtherColourIn(RECT area, COLORREF ground) const {
         const ScopedSelection selected(canvas_.get(), picture_.get());

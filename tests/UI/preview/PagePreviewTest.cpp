@@ -11,6 +11,7 @@
 #include "settings/items/finishing/StapleItems.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -121,6 +122,40 @@ TEST_CASE("a booklet of landscape pages shows each staple where the button that 
         }
     }
     REQUIRE(dialog.Cancel());
+}
+
+TEST_CASE("a booklet's sheet folds between its two pages, side by side for upright pages, stacked for landscape ones") {
+    constexpr COLORREF kOutline = RGB(0x4A, 0x55, 0x68);
+    for (const short orientation : {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE}) {
+        CAPTURE(orientation);
+        TestSettings test(DeviceModel::Colour);
+        test.settings().dm.dmOrientation = orientation;
+        test.settings().page.layout = PageLayout::Booklet;
+        test.Reload();
+        TestDialog dialog(test.context(), DialogId::Staple);
+        const HWND preview = dialog.control(control::StaplePreview).handle();
+        RECT client{};
+        GetClientRect(preview, &client);
+        // The sheet lies centred in the picture, and so does its fold: a line across it, where the other middle
+        // line meets only its edges.
+        const ClientPicture picture(preview);
+        const auto outlined = [&](RECT line) { return picture.CountOf(line, kOutline); };
+        const int across = outlined({0, client.bottom / 2 - 1, client.right, client.bottom / 2 + 1});
+        const int down = outlined({client.right / 2 - 1, 0, client.right / 2 + 1, client.bottom});
+        const RECT sheet = picture.BoundsOfOtherColourIn(client, GetSysColor(COLOR_BTNFACE));
+        const bool upright = sheet.bottom - sheet.top > sheet.right - sheet.left;
+        CHECK(upright == (orientation == DMORIENT_LANDSCAPE));
+        const int width = sheet.right - sheet.left;
+        const int height = sheet.bottom - sheet.top;
+        if (orientation == DMORIENT_LANDSCAPE) {
+            CHECK(across > width * 2 / 3);
+            CHECK(down < height / 3);
+        } else {
+            CHECK(down > height * 2 / 3);
+            CHECK(across < width / 3);
+        }
+        REQUIRE(dialog.Cancel());
+    }
 }
 
 TEST_CASE("the sheet among the staple positions lies as the page does, clear of the options beside it") {
