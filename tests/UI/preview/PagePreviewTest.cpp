@@ -126,6 +126,7 @@ TEST_CASE("a booklet of landscape pages shows each staple where the button that 
 
 TEST_CASE("a booklet's sheet folds between its two pages, side by side for upright pages, stacked for landscape ones") {
     constexpr COLORREF kOutline = RGB(0x4A, 0x55, 0x68);
+    constexpr COLORREF kPrinted = RGB(0xA0, 0xAE, 0xC0);
     for (const short orientation : {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE}) {
         CAPTURE(orientation);
         TestSettings test(DeviceModel::Colour);
@@ -147,13 +148,20 @@ TEST_CASE("a booklet's sheet folds between its two pages, side by side for uprig
         CHECK(upright == (orientation == DMORIENT_LANDSCAPE));
         const int width = sheet.right - sheet.left;
         const int height = sheet.bottom - sheet.top;
+        RECT first = sheet;
+        RECT second = sheet;
         if (orientation == DMORIENT_LANDSCAPE) {
             CHECK(across > width * 2 / 3);
             CHECK(down < height / 3);
+            first.bottom = second.top = (sheet.top + sheet.bottom) / 2;
         } else {
             CHECK(down > height * 2 / 3);
             CHECK(across < width / 3);
+            first.right = second.left = (sheet.left + sheet.right) / 2;
         }
+        // A page, its lines of text among it, on each side of the fold.
+        CHECK(picture.CountOf(first, kPrinted) > 0);
+        CHECK(picture.CountOf(second, kPrinted) > 0);
         REQUIRE(dialog.Cancel());
     }
 }
