@@ -980,6 +980,63 @@ TEST_CASE("a first panel typed narrower than the paper allows shows the panels o
     REQUIRE(dialog.Cancel());
 }
 
+TEST_CASE("the fold width's defaults give the driver's defaults the folded paper's own width, which Cancel keeps") {
+    TestSettings test;
+    test.device().finishing.Set(Finishing::SaddleStitch);
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    // Without the fold OK notes no paper of its own, so what Defaults writes shows alone.
+    finishing.finisher.Clear(FinisherFlag::SaddleCFold);
+    finishing.output.Set(OutputFlag::MetricUnits);
+    finishing.foldWidthPaper = PaperCode::None;
+    test.Rebuild();
+    const PaperCode paper = test.settings().page.outputPaper.form;
+    const AdjustLimits limits = GetFoldAdjustLimits(paper);
+    auto& defaults = const_cast<WorkingSettingsRecord&>(test.context().defaultSettings());
+    defaults.pdl.finishing.foldWidth = static_cast<int16_t>(limits.metric.min);
+    defaults.pdl.finishing.foldWidthPaper = PaperCode::None;
+    {
+        TestDialog dialog(test.context(), DialogId::SaddleFoldMicroAdjust);
+        dialog.control(control::RestoreDefaults).Click();
+        CHECK(test.value(SettingId::FoldASideWidth) == std::to_string(limits.metric.initial));
+        REQUIRE(dialog.Cancel());
+    }
+    // The driver's defaults are the context's own, not the dialog's copy.
+    CHECK(defaults.pdl.finishing.foldWidth == limits.metric.initial);
+    CHECK(defaults.pdl.finishing.foldWidthPaper == paper);
+    CHECK(finishing.foldWidthPaper == PaperCode::None);
+
+    finishing.foldWidth = static_cast<int16_t>(limits.metric.max);
+    test.Reload();
+    {
+        TestDialog dialog(test.context(), DialogId::SaddleFoldMicroAdjust);
+        dialog.control(control::RestoreDefaults).Click();
+        REQUIRE(dialog.Confirm());
+    }
+    CHECK(finishing.foldWidth == limits.metric.initial);
+    CHECK(finishing.foldWidthPaper == PaperCode::None);
+}
+
+TEST_CASE("the page rotation's details keep the direction chosen on OK, and Defaults turns it automatic") {
+    TestSettings test;
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    finishing.pageRotation = PageRotation::Right;
+    test.Reload();
+    {
+        TestDialog dialog(test.context(), DialogId::PageRotateDetail);
+        CHECK(dialog.control(control::PageRotate).selection() == 1);
+        dialog.control(control::PageRotate).Select(2);
+        REQUIRE(dialog.Confirm());
+    }
+    CHECK(finishing.pageRotation == PageRotation::Left);
+    {
+        TestDialog dialog(test.context(), DialogId::PageRotateDetail);
+        dialog.control(control::RestoreDefaults).Click();
+        CHECK(dialog.control(control::PageRotate).selection() == 0);
+        REQUIRE(dialog.Confirm());
+    }
+    CHECK(finishing.pageRotation == PageRotation::Auto);
+}
+
 TEST_CASE("a user who may not change the settings finds the fold width and its defaults locked") {
     TestSettings test;
     test.device().finishing.Set(Finishing::SaddleStitch);

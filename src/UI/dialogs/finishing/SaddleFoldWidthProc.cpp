@@ -5,6 +5,8 @@
 #include "context/Units.h"
 #include "context/utility/DecimalText.h"
 #include "core/paper/PaperSizeList.h"
+#include "core/record/RecordCache.h"
+#include "core/record/RecordIntake.h"
 #include "ids/FinishingDialogs.h"
 #include "ids/SettingPages.h"
 #include "settings/PaperSizeQueries.h"
@@ -79,14 +81,16 @@ bool PCSaddleCfoldMicroAdjustProc::ShowPanels() const {
 bool PCSaddleCfoldMicroAdjustProc::OnCommand(const Command& command) {
     // While the entry holds no number, its setting keeps the last one.
     if (command.control == control::FoldWidth && !ShowPanels()) return false;
-    const bool changed = CmSvProc::OnCommand(command);
-    if (command.control == control::RestoreDefaults && manager() != nullptr) {
-        // Each paper has a width of its own to start from.
-        manager()->SetNumericItemValue(SettingId::FoldASideWidth, limits().metric.initial);
-        settings().pdl.finishing.foldWidthPaper = foldedPaper();
-        RedrawChanges();
-        ShowPanels();
+    // Each paper has a width of its own to start from: the driver's defaults take the folded paper's, and the dialog
+    // then goes back to them.
+    const bool restoring = command.is(control::RestoreDefaults, BN_CLICKED);
+    if (restoring && GetSettingsRecordOf(context().core(), RecordKind::CustomizedDefault) != nullptr) {
+        PdlFinishingSettings& defaults = context().core().records().defaults->pdl.finishing;
+        defaults.foldWidth = static_cast<int16_t>(limits().metric.initial);
+        defaults.foldWidthPaper = foldedPaper();
     }
+    const bool changed = CmSvProc::OnCommand(command);
+    if (restoring) ShowPanels();
     return changed;
 }
 
