@@ -611,6 +611,18 @@ TEST_CASE("a choice made in a dialog of Device Settings, which the page saves, o
     }
 }
 
+TEST_CASE("OK on the device's identification with the model name as it was does not offer Apply") {
+    const PrinterProperties properties;
+    TestDialog page(*properties.context, DialogId::DeviceSettings);
+    const ChangedPages changed(page);
+    page.control(control::DeviceIdentityButton).Click();
+    const Window dialog = page.driver().top();
+    REQUIRE(dialog.handle() != page.frame().handle());
+    dialog.Answer(IDOK);
+    CHECK(page.Dismiss() == MessageId::None);
+    CHECK(changed.pages().empty());
+}
+
 TEST_CASE("the identifier is shown field by field, and a line the device type hides is out of reach") {
     const PrinterProperties properties;
     properties.device().specificationId = {0x0A0B0C0D, 0x1234, 0xABCD, {1, 2, 3, 4, 5, 6, 0xFE, 0xFF}};

@@ -145,8 +145,12 @@ TEST_CASE("Carbon copies are kept by their place in the list, and only on OK") {
     test.settings().job.flags.Set(JobFlag::DyrkSeparateLayouts);
     test.context().userData().InitializeCommon();
     TestDialog dialog(test.context(), DialogId::CarbonCopy);
-    CHECK_FALSE(dialog.control(control::CarbonCopySources).enabled());
-    CHECK_FALSE(dialog.control(control::RestoreDefaults).enabled());
+    for (const ControlId locked :
+         {control::CarbonCopySources, control::CarbonCopyJobSourceLabel, control::CarbonCopyJobSource,
+          control::CarbonCopySourcesLabel, control::RestoreDefaults}) {
+        CAPTURE(locked);
+        CHECK_FALSE(dialog.control(locked).enabled());
+    }
 }
 
 TEST_CASE("Carbon copies open on their first source, and name the job's own, even one that carries no copy") {
@@ -244,7 +248,11 @@ TEST_CASE("The document name can be given only where the device takes one, and i
     finishing.finisher.Clear(FinisherFlag::DocumentNameGiven);
     {
         TestDialog dialog(test.context(), DialogId::DocumentName);
-        CHECK_FALSE(dialog.control(control::JobDocumentName).enabled());
+        for (const ControlId locked : {control::DocumentNameNote, control::JobDocumentName, control::DocumentNameLabel,
+                                       control::DocumentNameLimit, control::RestoreDefaults}) {
+            CAPTURE(locked);
+            CHECK_FALSE(dialog.control(locked).enabled());
+        }
         REQUIRE(dialog.Cancel());
     }
     finishing.finisher.Set(FinisherFlag::DocumentNameGiven);
