@@ -995,6 +995,15 @@ TEST_CASE("the fold width's defaults give the driver's defaults the folded paper
     defaults.pdl.finishing.foldWidth = static_cast<int16_t>(limits.metric.min);
     defaults.pdl.finishing.foldWidthPaper = PaperCode::None;
     {
+        // A width typed and kept leaves them alone.
+        TestDialog dialog(test.context(), DialogId::SaddleFoldMicroAdjust);
+        dialog.control(control::FoldWidth).Type(L"100.0");
+        REQUIRE(dialog.Confirm());
+    }
+    CHECK(finishing.foldWidth == 1000);
+    CHECK(defaults.pdl.finishing.foldWidth == limits.metric.min);
+    CHECK(defaults.pdl.finishing.foldWidthPaper == PaperCode::None);
+    {
         TestDialog dialog(test.context(), DialogId::SaddleFoldMicroAdjust);
         dialog.control(control::RestoreDefaults).Click();
         CHECK(test.value(SettingId::FoldASideWidth) == std::to_string(limits.metric.initial));

@@ -82,16 +82,14 @@ bool PCSaddleCfoldMicroAdjustProc::OnCommand(const Command& command) {
     // While the entry holds no number, its setting keeps the last one.
     if (command.control == control::FoldWidth && !ShowPanels()) return false;
     // Each paper has a width of its own to start from: the driver's defaults take the folded paper's, and the dialog
-    // then goes back to them.
-    const bool restoring = command.is(control::RestoreDefaults, BN_CLICKED);
-    if (restoring && GetSettingsRecordOf(context().core(), RecordKind::CustomizedDefault) != nullptr) {
+    // then goes back to them. The panels follow the field as it shows the default.
+    if (command.is(control::RestoreDefaults, BN_CLICKED) &&
+        GetSettingsRecordOf(context().core(), RecordKind::CustomizedDefault) != nullptr) {
         PdlFinishingSettings& defaults = context().core().records().defaults->pdl.finishing;
         defaults.foldWidth = static_cast<int16_t>(limits().metric.initial);
         defaults.foldWidthPaper = foldedPaper();
     }
-    const bool changed = CmSvProc::OnCommand(command);
-    if (restoring) ShowPanels();
-    return changed;
+    return CmSvProc::OnCommand(command);
 }
 
 /// A width is taken, and the paper that it was set for noted, only while the job is folded so.
