@@ -117,6 +117,86 @@ TEST_CASE("a turned page keeps its long or short binding edge") {
     CHECK(test.settings().finishing.foldEdge == BindingEdge::ShortTop);
 }
 
+TEST_CASE("the binding edge's command takes only the edges listed, and copies the one it sets to the punch and fold") {
+    const Finisher test;
+    REQUIRE_FALSE(test.context().has(FeatureId::AllBindingEdges));
+    LayoutSettings& layout = test.settings().layout;
+    FinishingSettings& finishing = test.settings().finishing;
+    for (const uint32_t unlisted : {1U, 3U, 4U}) {
+        CAPTURE(unlisted);
+        CHECK(test.Set(Function::BindingLocation, unlisted) == SdkResult::Unsupported);
+        CHECK(layout.bindingEdge == BindingEdge::LongLeft);
+    }
+    CHECK(test.Set(Function::BindingLocation, 2) == SdkResult::Ok);
+    CHECK(layout.bindingEdge == BindingEdge::ShortTop);
+    CHECK((finishing.punchEdge == BindingEdge::ShortTop && finishing.foldEdge == BindingEdge::ShortTop));
+
+    CHECK(test.Run(SdkMode::SetDefault, Function::BindingLocation) == SdkResult::Ok);
+    CHECK(layout.bindingEdge == BindingEdge::LongLeft);
+    CHECK((finishing.punchEdge == BindingEdge::LongLeft && finishing.foldEdge == BindingEdge::LongLeft));
+
+    test.Disable(Id::BindingLocation, "SHORTTR");
+    CHECK(test.Set(Function::BindingLocation, 2) == SdkResult::Unsupported);
+    CHECK(finishing.punchEdge == BindingEdge::LongLeft);
+}
+
+TEST_CASE("the booklet's binding edge counts its options only while a booklet or binding button can be used") {
+    const Finisher test;
+    uint32_t count = 77;
+    CHECK(test.Run(SdkMode::OptionCount, Function::BookletBindingLocation, SdkBuffer::Of(count)) == SdkResult::Ok);
+    CHECK(count == 2U);
+    test.item(Id::BookletOptionsButton).SetEnabled(false);
+    test.item(Id::FinishingBindingButton).SetEnabled(false);
+    count = 77;
+    CHECK(test.Run(SdkMode::OptionCount, Function::BookletBindingLocation, SdkBuffer::Of(count)) ==
+          SdkResult::Disabled);
+    CHECK(count == 77U);
+    test.item(Id::FinishingBindingButton).SetEnabled(true);
+    CHECK(test.Run(SdkMode::OptionCount, Function::BookletBindingLocation, SdkBuffer::Of(count)) == SdkResult::Ok);
+}
+
+TEST_CASE("the offset's commands: any number other than 0 switches it on, a saddle-stitched booklet refuses it") {
+    Finisher test;
+    Flags<OutputFlag>& output = test.pdl().output;
+    CHECK(test.Set(Function::Shift, 5) == SdkResult::Ok);
+    CHECK(output.has(OutputFlag::Offset));
+    CHECK(test.value(Id::ResetShift) == "OFF");
+    CHECK(test.Set(Function::Shift, 0) == SdkResult::Ok);
+    CHECK_FALSE(output.has(OutputFlag::Offset));
+    CHECK(test.value(Id::ResetShift) == "ON");
+
+    test.settings().layout.booklet.flags.Set(BookletFlag::SaddleStitch);
+    CHECK(test.Set(Function::Shift, 1) == SdkResult::Disabled);
+    CHECK_FALSE(output.has(OutputFlag::Offset));
+    test.settings().layout.booklet.flags.Clear(BookletFlag::SaddleStitch);
+
+    output.Set(OutputFlag::OffsetDeclined);
+    CHECK(test.Run(SdkMode::SetDefault, Function::Shift) == SdkResult::Ok);
+    CHECK(test.value(Id::Shift) == "ON");
+    CHECK_FALSE(output.has(OutputFlag::OffsetDeclined));
+
+    test.device().enabled.Set(FlagId::OffsetDefaultOff);
+    test.Rebuild();
+    output.Set(OutputFlag::OffsetDeclined);
+    CHECK(test.Run(SdkMode::SetDefault, Function::Shift) == SdkResult::Ok);
+    CHECK(test.value(Id::Shift) == "OFF");
+    CHECK(output.has(OutputFlag::OffsetDeclined));
+
+    const struct {
+        uint32_t copies;
+        SdkResult answer;
+        const char* held;
+    } counts[] = {{9999, SdkResult::Ok, "9999"},
+                  {10000, SdkResult::Unsupported, "9999"},
+                  {0, SdkResult::Unsupported, "9999"},
+                  {1, SdkResult::Ok, "1"}};
+    for (const auto& count : counts) {
+        CAPTURE(count.copies);
+        CHECK(test.Set(Function::CopyForOffset, count.copies) == count.answer);
+        CHECK(test.value(Id::CopyForOffset) == count.held);
+    }
+}
+
 TEST_CASE("a device that binds on every edge lists all four, and a turned page keeps its long or short edge") {
     // The devices of the home market bind on every edge.
     const test::ScratchFile home(L"Class5003.xpd", test::MakeDriverDataVariant("General { ProductClass value=5003 }"));

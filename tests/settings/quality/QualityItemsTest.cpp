@@ -698,6 +698,82 @@ TEST_CASE("the density command sets the toners that the job uses") {
     }
 }
 
+TEST_CASE("the density command is refused on a printer that cannot adjust its density, and takes no list") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Clear(FlagId::TonerDensity);
+    test.Rebuild();
+    REQUIRE_FALSE(test.context().has(FeatureId::TonerDensity));
+    PdlQualitySettings& quality = test.settings().pdl.quality;
+    uint32_t answer = 77;
+    for (const SdkMode mode : {SdkMode::ValueType, SdkMode::GetValue, SdkMode::SetDefault}) {
+        CAPTURE(mode);
+        CHECK(test.Run(mode, Fn::TonerDensityAdjust, SdkBuffer::Of(answer)) == SdkResult::Unsupported);
+    }
+    CHECK(test.Set(Fn::TonerDensityAdjust, 14) == SdkResult::Unsupported);
+    CHECK(answer == 77U);
+    CHECK(quality.blackDensity == 9);
+    CHECK_FALSE(quality.flags.has(QualityFlag::DensityAdjustment));
+
+    test.device().enabled.Set(FlagId::TonerDensity);
+    test.Rebuild();
+    CHECK(test.Get(Fn::TonerDensityAdjust, SdkMode::ValueType) == 4U);
+    for (const SdkMode mode : {SdkMode::OptionCount, SdkMode::OptionList}) {
+        CAPTURE(mode);
+        CHECK(test.Run(mode, Fn::TonerDensityAdjust, SdkBuffer::Of(answer)) == SdkResult::Unsupported);
+    }
+}
+
+TEST_CASE("a printer whose density cannot be left unadjusted reads the neutral density, and refuses the command off") {
+    TestSettings test(DeviceModel::Mono);
+    test.device().enabled.Set({FlagId::TonerDensity, FlagId::DensityAdjust});
+    test.Rebuild();
+    REQUIRE_FALSE(test.context().has(FeatureId::ColorTonerDensity));
+    Flags<QualityFlag>& flags = test.settings().pdl.quality.flags;
+
+    CHECK(test.Get(Fn::TonerDensityAdjust) == 10U);
+    CHECK(test.Set(Fn::TonerDensityAdjust, 14) == SdkResult::Ok);
+    CHECK(flags.has(QualityFlag::DensityAdjustment));
+    CHECK(flags.has(QualityFlag::DensityFineAdjustment));
+    CHECK(test.settings().pdl.quality.blackDensity == 13);
+
+    CHECK(test.Set(Fn::TonerDensityAdjust, 1) == SdkResult::Unsupported);
+    CHECK(flags.has(QualityFlag::DensityAdjustment));
+    CHECK(test.Get(Fn::TonerDensityAdjust) == 14U);
+
+    // The default switches it off all the same.
+    CHECK(test.Run(SdkMode::SetDefault, Fn::TonerDensityAdjust) == SdkResult::Ok);
+    CHECK_FALSE(flags.has(QualityFlag::DensityAdjustment));
+    CHECK_FALSE(flags.has(QualityFlag::DensityFineAdjustment));
+    CHECK(test.Get(Fn::TonerDensityAdjust) == 10U);
+}
+
+TEST_CASE("the toner save command speaks its own numbers, and its default is refused while off cannot be chosen") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    const struct {
+        uint32_t command;
+        uint16_t stored;
+    } codes[] = {{2, 0}, {0, 1}, {1, 2}};
+    for (const auto& code : codes) {
+        CAPTURE(code.command);
+        CHECK(test.Set(Fn::TonerSave, code.command) == SdkResult::Ok);
+        CHECK(std::to_underlying(test.settings().quality.tonerSave) == code.stored);
+        CHECK(test.Get(Fn::TonerSave) == code.command);
+    }
+    CHECK(test.Set(Fn::TonerSave, 3) == SdkResult::Unsupported);
+    CHECK(test.value(Id::TonerSave) == "ON");
+
+    CmSvMulti& save = test.choice(Id::TonerSave);
+    const OptionRow& off = *save.findByKeyword("OFF");
+    save.SetOptionEnabled(off, false);
+    CHECK(test.Run(SdkMode::SetDefault, Fn::TonerSave) == SdkResult::Disabled);
+    CHECK(test.value(Id::TonerSave) == "ON");
+    save.SetOptionEnabled(off, true);
+    save.SetOptionShown(off, false);
+    CHECK(test.Run(SdkMode::SetDefault, Fn::TonerSave) == SdkResult::Disabled);
+    CHECK(test.value(Id::TonerSave) == "ON");
+}
+
 /// The four bitmaps of an option: image and mask, then the greyed image and its mask; empty without pictures.
 std::vector<uint16_t> GrayOutPictures(const TestSettings& test, std::string_view keyword) {
     for (const OptionRow& row : test.choice(SettingId::GrayOut).options()) {
