@@ -690,6 +690,40 @@ TEST_CASE("asking for any holes takes the best that the unit offers") {
     CHECK(test.Run(SdkMode::SetDefault, Function::Punch) == SdkResult::Disabled);
 }
 
+TEST_CASE("the punch and output commands take a row by its command number, and refuse a hidden or greyed one") {
+    const Finisher test;
+    REQUIRE(Offers(test, Id::Punch, "HOLEM"));
+    test.settings().layout.bindingEdge = BindingEdge::ShortTop;
+    CHECK(test.Set(Function::Punch, 5) == SdkResult::Ok);
+    CHECK(test.value(Id::Punch) == "HOLEM");
+    CHECK(test.settings().finishing.punchEdge == BindingEdge::ShortTop);
+    CHECK(test.Set(Function::Punch, 4) == SdkResult::Unsupported);
+    CHECK(test.value(Id::Punch) == "HOLEM");
+
+    const struct {
+        uint32_t command;
+        SdkResult answer;
+        const char* held;
+    } outputs[] = {{11, SdkResult::Ok, "PAPEROUTPUT_TRAY_LOWER"},
+                   {10, SdkResult::Disabled, "PAPEROUTPUT_TRAY_LOWER"},
+                   {8, SdkResult::Unsupported, "PAPEROUTPUT_TRAY_LOWER"},
+                   {99, SdkResult::Unsupported, "PAPEROUTPUT_TRAY_LOWER"},
+                   {1, SdkResult::Ok, "PAPEROUTPUT_AUTO"}};
+    CmSvMulti& trays = test.choice(Id::PaperOutput);
+    test.Disable(Id::PaperOutput, "PAPEROUTPUT_TRAY_UPPER");
+    trays.SetOptionShown(*trays.findByKeyword("PAPEROUTPUT_TRAY_INNER"), false);
+    for (const auto& output : outputs) {
+        CAPTURE(output.command);
+        CHECK(test.Set(Function::PaperOutput, output.command) == output.answer);
+        CHECK(test.value(Id::PaperOutput) == output.held);
+    }
+
+    test.Select(Id::PaperOutput, "PAPEROUTPUT_TRAY_LOWER");
+    test.item(Id::PaperOutput).SetEnabled(false);
+    CHECK(test.Run(SdkMode::SetDefault, Function::PaperOutput) == SdkResult::Disabled);
+    CHECK(test.value(Id::PaperOutput) == "PAPEROUTPUT_TRAY_LOWER");
+}
+
 TEST_CASE("the output list starts with the automatic choice alone, and registration offers every row to the rules") {
     Finisher test;
     const auto offered = [&] {
