@@ -320,6 +320,19 @@ TEST_CASE("blocks that end before the fields that are read are refused as bad ar
     const DEVICEPROPERTYHEADER device{.cbSize = sizeof(DEVICEPROPERTYHEADER),
                                       .hPrinter = caller.printer.handle(),
                                       .pszPrinterName = printerName.data()};
+    // The print query reads as far as the settings; a block that ends there is whole.
+    constexpr WORD kThroughSettings = offsetof(DEVQUERYPRINT_INFO, pDevMode) + sizeof(DEVMODEW*);
+    for (const WORD size : {WORD{kThroughSettings - 1}, kThroughSettings}) {
+        CAPTURE(size);
+        const DEVQUERYPRINT_INFO fields{.cbSize = size, .Level = 1, .hPrinter = caller.printer.handle()};
+        const test::GuardedBytes job(BytesOf(fields).first(kThroughSettings));
+        SetLastError(0);
+        const BOOL printable = caller.Find<decltype(DevQueryPrintEx)>("DevQueryPrintEx")(
+            reinterpret_cast<DEVQUERYPRINT_INFO*>(job.bytes().data()));
+        CHECK(printable == (size == kThroughSettings));
+        if (!printable) CHECK(GetLastError() == ERROR_INVALID_PARAMETER);
+    }
+
     for (const auto& [sheetName, sheet] : sheets) {
         for (const WORD size : {2, 8, 16, 40}) {
             const std::string named = sheetName;
