@@ -83,6 +83,23 @@ TEST_CASE_FIXTURE(Printing,
     }
 }
 
+TEST_CASE_FIXTURE(Printing, "a creation whose output still holds a pointer of the caller's gets a copy of its own") {
+    SettingsBuffer settings = GetDefaultSettings(printer);
+    settings->dmFields |= DM_ICMMETHOD;
+    settings->dmICMMethod = DMICMMETHOD_SYSTEM;
+    DOCEVENT_CREATEDCPRE creation{.pdm = settings.get()};
+    const SettingsBuffer callers = settings;
+    SettingsBuffer stale = callers;
+    DEVMODEW* copy = stale.get();
+
+    CHECK(Send(DOCUMENTEVENT_CREATEDCPRE, &creation, &copy, sizeof(copy), sizeof(creation)) == 1);
+    REQUIRE(copy != nullptr);
+    CHECK(copy != stale.get());
+    CHECK(copy->dmICMMethod == DMICMMETHOD_DRIVER);
+    CHECK(stale.bytes() == callers.bytes());
+    Send(DOCUMENTEVENT_CREATEDCPOST, &copy);
+}
+
 TEST_CASE_FIXTURE(Printing, "a creation whose input lies at an address of 4 mod 8 is read and answered as any other") {
     const EventLogSpy crashes(GetModuleHandleW(L"Qtrx90ui.dll"));
     SettingsBuffer settings = GetDefaultSettings(printer);
