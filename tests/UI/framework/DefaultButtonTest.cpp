@@ -107,21 +107,32 @@ TEST_CASE("an owner-drawn button reached by the keyboard shows the focus rectang
     REQUIRE(page.Cancel());
 }
 
-TEST_CASE("Enter on Refresh of the media library asks the device, and leaves the library open") {
-    TestSettings test(DeviceModel::Colour);
-    TestDialog dialog(test.context(), DialogId::MediaLibrary);
-    WindowDriver& driver = dialog.driver();
-    const Window refresh = dialog.control(control::MediaRefresh);
-    REQUIRE(refresh.visible());
-    driver.Perform([&] { SetFocus(refresh.handle()); });
-    CHECK(DefaultId(dialog.frame()) == refresh.id());
-    Press(driver, VK_RETURN);
-    CHECK(dialog.Dismiss() != MessageId::None);
-    CHECK_FALSE(driver.finished());
-    driver.Perform([&] { SetFocus(dialog.control(control::MediaList).handle()); });
-    CHECK(DefaultId(dialog.frame()) == IDOK);
-    CHECK(FramedButtons(dialog.frame()) == std::vector{dialog.frame().control(IDOK).handle()});
-    REQUIRE(dialog.Cancel());
+TEST_CASE(
+    "Enter on Refresh of the media library and of the paper sources asks the device, and leaves the dialog open") {
+    struct Case {
+        DialogId dialog;
+        ControlId refresh;
+        ControlId list;
+    };
+    for (const Case& row : {Case{DialogId::MediaLibrary, control::MediaRefresh, control::MediaList},
+                            Case{DialogId::PaperSourceInfo, control::SourceRefresh, control::SourceList}}) {
+        CAPTURE(std::to_underlying(row.dialog));
+        TestSettings test(DeviceModel::Colour);
+        TestDialog dialog(test.context(), row.dialog);
+        WindowDriver& driver = dialog.driver();
+        const Window refresh = dialog.control(row.refresh);
+        REQUIRE(refresh.visible());
+        REQUIRE(refresh.enabled());
+        driver.Perform([&] { SetFocus(refresh.handle()); });
+        CHECK(DefaultId(dialog.frame()) == refresh.id());
+        Press(driver, VK_RETURN);
+        CHECK(dialog.Dismiss() != MessageId::None);
+        CHECK_FALSE(driver.finished());
+        driver.Perform([&] { SetFocus(dialog.control(row.list).handle()); });
+        CHECK(DefaultId(dialog.frame()) == IDOK);
+        CHECK(FramedButtons(dialog.frame()) == std::vector{dialog.frame().control(IDOK).handle()});
+        REQUIRE(dialog.Cancel());
+    }
 }
 
 TEST_CASE("a dialog that opens with the focus on a push button frames that button alone") {

@@ -109,11 +109,20 @@ TEST_CASE("a booklet of landscape pages shows each staple where the button that 
         ControlId button;
         std::array<bool, 4> marked;  // upper left, upper right, lower left, lower right
     };
-    for (const Case& row : {Case{control::StapleLowerLeft, {false, false, true, false}},
-                            Case{control::StapleLeft, {true, false, true, false}},
-                            Case{control::StapleUpperLeft, {true, false, false, false}}}) {
+    constexpr Case kCases[] = {
+        {control::StapleLowerLeft, {false, false, true, false}},
+        {control::StapleLeft, {true, false, true, false}},
+        {control::StapleUpperLeft, {true, false, false, false}},
+        {control::StapleUpperRight, {false, true, false, false}},
+        {control::StapleRight, {false, true, false, true}},
+        {control::StapleLowerRight, {false, false, false, true}},
+        {control::StapleTop, {true, true, false, false}},
+        {control::StapleBottom, {false, false, true, true}},
+    };
+    for (const Case& row : kCases) {
         CAPTURE(std::to_underlying(row.button));
-        REQUIRE(dialog.control(row.button).enabled());
+        // The binding may offer only the positions along its edge; the three on the left are always offered.
+        if (!dialog.control(row.button).enabled()) continue;
         dialog.control(row.button).Click();
         const std::array<int, 4> marks = StapleMarks(preview);
         for (size_t quarter = 0; quarter < marks.size(); ++quarter) {
@@ -121,6 +130,8 @@ TEST_CASE("a booklet of landscape pages shows each staple where the button that 
             CHECK((marks.at(quarter) > 0) == row.marked.at(quarter));
         }
     }
+    for (const ControlId left : {control::StapleUpperLeft, control::StapleLeft, control::StapleLowerLeft})
+        CHECK(dialog.control(left).enabled());
     REQUIRE(dialog.Cancel());
 }
 
