@@ -2,6 +2,7 @@
 // are shorter than the fields they should hold, and writes that the printer's store refuses. Each export answers them
 // as it answers a careful caller, or refuses them as bad arguments, and the checked build answers as the release one.
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "base/SplitPrinterData.h"
 #include "entry/devicemode/DeviceModeExports.h"
 #include "entry/install/CustomizationSetUp.h"
+#include "entry/pinpoint/PinPoint.h"
 #include "settings/SdkFunctionId.h"
 #include "settings/commands/DeviceTypeValues.h"
 #include "settings/commands/SdkCommand.h"
@@ -281,6 +283,27 @@ TEST_CASE("records and structures at any address are answered as at aligned ones
                  request.as<CustomizeSetupRequest>());
              return Outcome{answer};
          }},
+        {"DrvUpgradePrinter", FALSE,
+         [&](size_t offset) {
+             // A printer that is not there: the name is read, and nothing is upgraded.
+             DRIVER_UPGRADE_INFO_1 fields{.pPrinterName = const_cast<wchar_t*>(L"No Such Printer")};
+             const PlacedBytes information(fields, offset);
+             return Outcome{caller.Find<decltype(DrvUpgradePrinter)>("DrvUpgradePrinter")(1, information.as<BYTE>())};
+         }},
+        {"DrvDriverEvent", TRUE,
+         [&](size_t offset) {
+             // A driver without files: the information is read, and nothing is deleted.
+             DRIVER_INFO_3W fields{.pName = const_cast<wchar_t*>(L"No Such Driver")};
+             const PlacedBytes information(fields, offset);
+             return Outcome{caller.Find<decltype(DrvDriverEvent)>("DrvDriverEvent")(DRIVER_EVENT_DELETE, 3,
+                                                                                    information.as<BYTE>(), 0)};
+         }},
+        {"NTPinPointUIOpen", 0,
+         [&](size_t offset) {
+             const PinPointRequest fields{.printerName = L"No Such Printer", .mode = 1, .id = 1};
+             const PlacedBytes request(fields, offset);
+             return Outcome{caller.Find<decltype(NTPinPointUIOpen)>("NTPinPointUIOpen")(request.as<PinPointRequest>())};
+         }},
     };
     for (const auto& [exportName, answer, call] : exports) {
         const std::string named = exportName;
@@ -288,7 +311,7 @@ TEST_CASE("records and structures at any address are answered as at aligned ones
         const size_t faults = caller.crashes.events().size();
         const Outcome aligned = call(0);
         if (answer) CHECK(aligned.answer == *answer);
-        for (const size_t offset : {1, 2, 4, 6}) {
+        for (const size_t offset : {1, 2, 3, 4, 6}) {
             CAPTURE(offset);
             CHECK(call(offset) == aligned);
         }
@@ -301,10 +324,10 @@ TEST_CASE("records and structures at any address are answered as at aligned ones
 TEST_CASE("blocks that end before the fields that are read are refused as bad arguments, and read no further") {
     const HostileCaller caller;
     auto& setUp = caller.Find<decltype(SetupCustomizedDriverEx)>("SetupCustomizedDriverEx");
-    for (const uint32_t size : {4U, 8U, 12U, 15U}) {
+    for (const uint32_t size : {0U, 1U, 4U, 8U, 12U, 15U}) {
         CAPTURE(size);
-        // The block ends where its size says, right before a page that may not be read.
-        Bytes fields(size);
+        // The block ends where its size says, or after the size itself, right before a page that may not be read.
+        Bytes fields(std::max<size_t>(size, sizeof(size)));
         StoreAt(fields, 0, size);
         const test::GuardedBytes request(fields);
         SetLastError(0);
@@ -334,7 +357,8 @@ TEST_CASE("blocks that end before the fields that are read are refused as bad ar
     }
 
     for (const auto& [sheetName, sheet] : sheets) {
-        for (const WORD size : {2, 8, 16, 40}) {
+        // Each size ends inside or right after a field: the reason, the pointers, the sheet's own data, the result.
+        for (const WORD size : {2, 6, 8, 16, 24, 31, 32, 40, 47}) {
             const std::string named = sheetName;
             CAPTURE(named);
             CAPTURE(size);
@@ -344,6 +368,91 @@ TEST_CASE("blocks that end before the fields that are read are refused as bad ar
             SetLastError(0);
             CHECK(sheet(reinterpret_cast<PROPSHEETUI_INFO*>(host.bytes().data()), 0) == -1);
             CHECK(GetLastError() == ERROR_INVALID_PARAMETER);
+        }
+    }
+    CHECK_MESSAGE(caller.crashes.events().empty(), caller.crashes.Describe());
+}
+
+TEST_CASE("a settings or sheet header that ends before its fields is refused as a bad argument") {
+    const HostileCaller caller;
+    auto& document = caller.Find<decltype(DrvDocumentPropertySheets)>("DrvDocumentPropertySheets");
+    auto& device = caller.Find<decltype(DrvDevicePropertySheets)>("DrvDevicePropertySheets");
+    std::wstring printerName = caller.name;
+    const HANDLE printer = caller.printer.handle();
+    Bytes output(caller.defaults.bytes().size());
+    const DOCUMENTPROPERTYHEADER documentFields{.cbSize = sizeof(DOCUMENTPROPERTYHEADER),
+                                                .hPrinter = printer,
+                                                .pszPrinterName = printerName.data(),
+                                                .pdmIn = const_cast<DEVMODEW*>(caller.defaults.get()),
+                                                .pdmOut = reinterpret_cast<DEVMODEW*>(output.data()),
+                                                .cbOut = static_cast<DWORD>(output.size()),
+                                                .fMode = DM_IN_BUFFER | DM_OUT_BUFFER};
+    const DEVICEPROPERTYHEADER deviceFields{
+        .cbSize = sizeof(DEVICEPROPERTYHEADER), .hPrinter = printer, .pszPrinterName = printerName.data()};
+
+    const struct {
+        const char* name;
+        ByteView fields;
+        std::vector<WORD> sizes;  // each ends inside a field, or right before one
+        std::function<LONG(void* header)> call;
+    } headers[] = {
+        {"a settings request",
+         BytesOf(documentFields),
+         {2, 8, 16, 24, 32, 40, 44, 47},
+         [&](void* header) { return document(nullptr, reinterpret_cast<LPARAM>(header)); }},
+        {"the document sheet's header",
+         BytesOf(documentFields),
+         {2, 8, 16, 24, 40, 47},
+         [&](void* header) {
+             PROPSHEETUI_INFO host{.cbSize = sizeof(PROPSHEETUI_INFO), .Reason = PROPSHEETUI_REASON_INIT};
+             host.lParamInit = reinterpret_cast<LPARAM>(header);
+             return document(&host, 0);
+         }},
+        {"the device sheet's header",
+         BytesOf(deviceFields),
+         {2, 8, 16, 23},
+         [&](void* header) {
+             PROPSHEETUI_INFO host{.cbSize = sizeof(PROPSHEETUI_INFO), .Reason = PROPSHEETUI_REASON_INIT};
+             host.lParamInit = reinterpret_cast<LPARAM>(header);
+             return device(&host, 0);
+         }},
+    };
+    for (const auto& header : headers) {
+        const std::string named = header.name;
+        CAPTURE(named);
+        for (const WORD size : header.sizes) {
+            CAPTURE(size);
+            Bytes fields(header.fields.first(size).begin(), header.fields.first(size).end());
+            StoreAt(fields, 0, size);
+            const test::GuardedBytes block(fields);
+            SetLastError(0);
+            CHECK(header.call(block.bytes().data()) == -1);
+            CHECK(GetLastError() == ERROR_INVALID_PARAMETER);
+        }
+    }
+    CHECK_MESSAGE(caller.crashes.events().empty(), caller.crashes.Describe());
+}
+
+TEST_CASE("a sheet host's block at any address is answered as at an aligned one, in either build") {
+    const HostileCaller caller;
+    std::wstring printerName = caller.name;
+    const DEVICEPROPERTYHEADER header{.cbSize = sizeof(DEVICEPROPERTYHEADER),
+                                      .hPrinter = caller.printer.handle(),
+                                      .pszPrinterName = printerName.data()};
+    const std::pair<const char*, decltype(DrvDocumentPropertySheets)*> sheets[] = {
+        {"DrvDevicePropertySheets", &caller.Find<decltype(DrvDevicePropertySheets)>("DrvDevicePropertySheets")},
+    };
+    for (const auto& [sheetName, sheet] : sheets) {
+        const std::string named = sheetName;
+        CAPTURE(named);
+        // A reason that no host gives: the block is read, and the call is refused.
+        PROPSHEETUI_INFO fields{.cbSize = sizeof(PROPSHEETUI_INFO), .Reason = 0x7777};
+        fields.lParamInit = reinterpret_cast<LPARAM>(&header);
+        for (const size_t offset : {0, 1, 2, 3, 4}) {
+            CAPTURE(offset);
+            const PlacedBytes host(fields, offset);
+            CHECK(sheet(host.as<PROPSHEETUI_INFO>(), 0) == -1);
+            CHECK(host.copy() == CopyBytesOf(fields));
         }
     }
     CHECK_MESSAGE(caller.crashes.events().empty(), caller.crashes.Describe());
@@ -453,6 +562,41 @@ TEST_CASE("a device option that the store refuses stays as it was, in the bindin
             uint32_t box = 1;
             CHECK(caller.Command(SdkMode::SetValue, Fn::BoxNumberOption, &box, &binding) == 0);
             CHECK(caller.Read(option.function) == before);
+            caller.Find<decltype(VelmoDeviceModeTerm)>("VelmoDeviceModeTerm")(binding);
+            CHECK_MESSAGE(caller.crashes.events().empty(), caller.crashes.Describe());
+        }
+    }
+}
+
+TEST_CASE("a reset that the store refuses keeps the stored value, in the binding and for its next write") {
+    DomainNameValue entered{.source = DomainNameValue::Source::Entered};
+    CopyText(entered.name, L"KEPT");
+    const std::pair<Fn, Bytes> resets[] = {
+        {Fn::DepartmentIdManagement, CopyBytesOf(DepartmentManagementValue{.managementOn = 1, .pinCheck = 1})},
+        {Fn::DomainName, CopyBytesOf(entered)},
+    };
+    for (const auto& [function, kept] : resets) {
+        for (const StoreRefusal& refusal : kRefusals) {
+            CAPTURE(std::to_underlying(function));
+            const std::string refusalName = refusal.name;
+            CAPTURE(refusalName);
+            HostileCaller caller;
+            Binding* binding = caller.Find<decltype(VelmoDeviceModeInit)>("VelmoDeviceModeInit")(caller.name.c_str(),
+                                                                                                 caller.settings.get());
+            REQUIRE(binding != nullptr);
+            Bytes value = kept;
+            REQUIRE(caller.Command(SdkMode::SetValue, function, value.data(), &binding) == 0);
+            const Bytes before = caller.Read(function, &binding);
+
+            DWORD answer = 0;
+            refusal.during(caller,
+                           [&] { answer = caller.Command(SdkMode::SetDefault, function, value.data(), &binding); });
+            CHECK(answer != 0);
+            CHECK(caller.Read(function, &binding) == before);
+
+            uint32_t box = 1;
+            CHECK(caller.Command(SdkMode::SetValue, Fn::BoxNumberOption, &box, &binding) == 0);
+            CHECK(caller.Read(function) == before);
             caller.Find<decltype(VelmoDeviceModeTerm)>("VelmoDeviceModeTerm")(binding);
             CHECK_MESSAGE(caller.crashes.events().empty(), caller.crashes.Describe());
         }

@@ -1,5 +1,6 @@
 // The exports through which the spooler tells of drivers and printers that come, change and go.
 
+#include "base/Bytes.h"
 #include "base/Module.h"
 #include "base/PrinterInterface.h"
 #include "base/Trace.h"
@@ -21,20 +22,23 @@ bool OpenContext(CallResources& call, ZStringView printerName, EntryKind kind, E
     return call.context != nullptr;
 }
 
+/// The caller's information need not be aligned, and is read by copy.
 void OnDriverEvent(DWORD event, DWORD level, const BYTE* information) {
     if (information == nullptr) return;
     if (event == DRIVER_EVENT_DELETE && level == kSpoolerLevel<DRIVER_INFO_3W>) {
-        DeleteNumberedConfigCopies(*reinterpret_cast<const DRIVER_INFO_3W*>(information));
+        DeleteNumberedConfigCopies(FieldAt<DRIVER_INFO_3W>(information));
     }
     // The higher levels all begin like this one.
     if (level >= kSpoolerLevel<DRIVER_INFO_2W> && level <= kSpoolerLevel<DRIVER_INFO_6W>) {
-        RegisterDriverEventSource(ZStringView(reinterpret_cast<const DRIVER_INFO_2W*>(information)->pDriverPath));
+        RegisterDriverEventSource(
+            ZStringView(FieldAt<const wchar_t*>(information, offsetof(DRIVER_INFO_2W, pDriverPath))));
     }
 }
 
 bool UpgradePrinter(CallResources& call, DWORD level, BYTE* information) {
     if (information == nullptr || (level != 1 && level != 2)) return false;
-    const wchar_t* name = reinterpret_cast<const DRIVER_UPGRADE_INFO_1*>(information)->pPrinterName;
+    // Both levels begin with the printer's name; the information need not be aligned.
+    const auto* name = FieldAt<const wchar_t*>(information, offsetof(DRIVER_UPGRADE_INFO_1, pPrinterName));
     if (!OpenContext(call, name, EntryKind::PrinterUpgrade, PrinterUpgradeSubKind(level))) return false;
 
     const bool migrated = PdlOnPrinterUpgrade(*call.context, level);

@@ -4,6 +4,7 @@
 
 #include "UI/dialogs/accounts/PrintTimeBuffers.h"
 #include "UI/registry/DialogRegistry.h"
+#include "base/Bytes.h"
 #include "base/Trace.h"
 #include "context/messages/MessageTable.h"
 #include "entry/ContextFactory.h"
@@ -199,16 +200,19 @@ struct PinPointResources {
     std::unique_ptr<DriverContext> context;
 };
 
-uint32_t OpenPinPoint(const PinPointRequest* request, PinPointResources& call) {
-    if (request == nullptr || request->printerName == nullptr) return 0;
-    const std::wstring_view name(request->printerName, wcsnlen(request->printerName, MAX_PATH));
+/// The caller's request need not be aligned, and is read by copy.
+uint32_t OpenPinPoint(const PinPointRequest* callers, PinPointResources& call) {
+    if (callers == nullptr) return 0;
+    const auto request = FieldAt<PinPointRequest>(callers);
+    if (request.printerName == nullptr) return 0;
+    const std::wstring_view name(request.printerName, wcsnlen(request.printerName, MAX_PATH));
     if (name.size() >= MAX_PATH) return 0;
-    const EntrySubKind subKind = SubKindOf(request->mode);
+    const EntrySubKind subKind = SubKindOf(request.mode);
     if (subKind == EntrySubKind::None) return 0;
 
     InitCommonControls();
     const std::wstring printerName(name);
-    HANDLE printer = request->printer;
+    HANDLE printer = request.printer;
     if (printer == nullptr) {
         call.printer = OpenedPrinter::OpenWithBestAccess(printerName, SpoolerRetry::WhileBusy);
         if (!call.printer) return 0;
@@ -219,7 +223,7 @@ uint32_t OpenPinPoint(const PinPointRequest* request, PinPointResources& call) {
         .printerName = printerName,
         .kind = EntryKind::PinPoint,
         .subKind = subKind,
-        .settings = request->settings,
+        .settings = request.settings,
         .permission = true,
         // Only the settings sheet is Printer Properties. The id names a dialog, sheet or message and is no sheet mode:
         // dialog or sheet 2 would otherwise be shown as Printer Properties, free of the administrator's edit lock.
@@ -228,11 +232,11 @@ uint32_t OpenPinPoint(const PinPointRequest* request, PinPointResources& call) {
     if (!call.context) return 0;
 
     const bool message = subKind == EntrySubKind::PinPointMessage;
-    return RunPinPointRequest(*call.context, {.parent = request->parent,
-                                              .id = request->id,
-                                              .strings = message ? request->strings : nullptr,
-                                              .numbers = message ? request->numbers : nullptr,
-                                              .data = request->data});
+    return RunPinPointRequest(*call.context, {.parent = request.parent,
+                                              .id = request.id,
+                                              .strings = message ? request.strings : nullptr,
+                                              .numbers = message ? request.numbers : nullptr,
+                                              .data = request.data});
 }
 
 }  // namespace

@@ -255,14 +255,18 @@ LONG RunSheetExport(const wchar_t* name, PROPSHEETUI_INFO* host, LPARAM paramete
         name, kCrashed,
         [&](SheetResources& call) {
             call.entered = &entered;
-            // The host's block holds every field that the sheet reads and writes, or none of them is touched.
+            // The host's block holds every field that the sheet reads and writes, or none of them is touched. It
+            // need not be aligned either: the sheet works on a copy, and gives back the two fields that it writes.
             if (host == nullptr || !HoldsItsFields(PROPSHEETUI_INFO{.cbSize = FieldAt<WORD>(host)})) return kFailed;
-            if (host->lParamInit == 0) return kFailed;
-            void* callers = reinterpret_cast<void*>(host->lParamInit);
+            auto hostCopy = FieldAt<PROPSHEETUI_INFO>(host);
+            if (hostCopy.lParamInit == 0) return kFailed;
+            void* callers = reinterpret_cast<void*>(hostCopy.lParamInit);
             auto header = CopyCallersHeader<Header, Copy>(callers);
             if (!header) return kFailed;
             const Copy before = *header;
-            const LONG answer = AnswerHost(call, *host, parameter, Sheet(*header));
+            const LONG answer = AnswerHost(call, hostCopy, parameter, Sheet(*header));
+            StoreFieldAt(host, offsetof(PROPSHEETUI_INFO, UserData), hostCopy.UserData);
+            StoreFieldAt(host, offsetof(PROPSHEETUI_INFO, Result), hostCopy.Result);
             GiveBackChanges(callers, *header, before);
             return answer;
         },
