@@ -123,29 +123,35 @@ void FollowDeviceRecord(DriverContext& context) {
 /// A choice that cannot be applied or stored leaves the device options and the settings as they were, so that no
 /// later write stores it.
 SdkResult Choose(DriverContext& context, P6DeviceTypeProfile& profile, SdkBuffer buffer) {
-    DeviceOptionBlock& options = context.deviceOptions();
-    const DeviceOptionBlock optionsBefore = options;
-    const auto settingsBefore = std::make_unique<WorkingSettingsRecord>(context.settings());
-    const auto rollBack = [&](bool followed) {
-        const LastErrorKeeper keepError;
-        options = optionsBefore;
-        context.settings() = *settingsBefore;
-        if (followed) FollowDeviceRecord(context);
-    };
+    const DeviceRecordChange change(context);
     if (!NameType(context, profile, buffer)) return SdkResult::Failed;
     const TypeOutcome outcome = profile.ApplyDeviceInformation(nullptr);
     if (outcome == TypeOutcome::Failed) {
-        rollBack(false);
+        change.RollBack(false);
         return SdkResult::Failed;
     }
 
     context.printer().SetPrinterDataDword(L"TonerStatus_Detail", context.device().tonerStatusDetail);
     if (PublishDeviceRecord(context, outcome == TypeOutcome::Fetched)) return SdkResult::Ok;
-    rollBack(true);
+    change.RollBack(true);
     return SdkResult::Failed;
 }
 
 }  // namespace
+
+DeviceRecordChange::DeviceRecordChange(DriverContext& context)
+    : context_(context),
+      options_(context.deviceOptions()),
+      settings_(std::make_unique<WorkingSettingsRecord>(context.settings())) {}
+
+DeviceRecordChange::~DeviceRecordChange() = default;
+
+void DeviceRecordChange::RollBack(bool followed) const {
+    const LastErrorKeeper keepError;
+    context_.deviceOptions() = options_;
+    context_.settings() = *settings_;
+    if (followed) FollowDeviceRecord(context_);
+}
 
 SdkResult DeviceTypeSelection(DriverContext& context, SdkMode mode, SdkBuffer buffer) {
     P6DeviceTypeProfile* profile = context.userData().deviceTypeProfile();

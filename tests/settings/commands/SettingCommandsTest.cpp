@@ -32,6 +32,7 @@
 #include "support/ScopedMeasurement.h"
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
+#include "support/Threads.h"
 
 namespace velmo {
 namespace {
@@ -1235,6 +1236,24 @@ TEST_CASE("the device's configuration is fetched by command and marked current, 
     CHECK(GetPreConfigStatus(test.context().printer(), kNothing) == 1U);
     uint32_t unused = 0;
     CHECK(test.Run(SdkMode::GetValue, Fn::FetchDeviceConfiguration, SdkBuffer::Of(unused)) == Unsupported);
+}
+
+TEST_CASE("a configuration fetched from the device that the store refuses stays out of the device record") {
+    TestCommands test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::GenericCompatible);
+    test.device().enabled.Set(FlagId::UseBidi);
+    test.SkipGate();
+    const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+    const DeviceOptionBlock before = test.context().deviceOptions();
+    {
+        const UniqueKernelHandle closed = test::MakeClosedStoreLock(test.printer().name());
+        CHECK(test.Run(SdkMode::Execute, Fn::FetchDeviceConfiguration) == Failed);
+        CHECK(GetLastError() == ERROR_ACCESS_DENIED);
+    }
+    CHECK(test.context().deviceOptions() == before);
+    // Stored, the configuration changes the record, which the check above would have seen.
+    CHECK(test.Run(SdkMode::Execute, Fn::FetchDeviceConfiguration) == Ok);
+    CHECK(test.context().deviceOptions() != before);
 }
 
 TEST_CASE("a secured or stored job takes its details only while it is one") {

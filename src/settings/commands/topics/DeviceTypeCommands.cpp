@@ -102,7 +102,11 @@ SdkResult FetchDeviceConfiguration(const SDK& command) {
     if (installing && command.has(kNoFetchAtInstallation)) return SdkResult::Failed;
     if (PCPdlData* sizes = command.context.userData().pdlData()) sizes->Refresh(command.context);
 
-    const bool fetched = RetrieveDeviceSettings(command) && PublishDeviceRecord(command.context, true);
+    // What was fetched but cannot be stored stays out of the device record, so that no later write stores it.
+    const DeviceRecordChange change(command.context);
+    const bool retrieved = RetrieveDeviceSettings(command);
+    const bool fetched = retrieved && PublishDeviceRecord(command.context, true);
+    if (retrieved && !fetched) change.RollBack(true);
     if (installing) SetPreConfigStatus(command.context.printer(), fetched);
     return OkOr(fetched, SdkResult::Failed);
 }
