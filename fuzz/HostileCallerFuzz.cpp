@@ -867,6 +867,53 @@ TEST_CASE("one binding used by several threads at once answers each call or refu
     }
 }
 
+TEST_CASE("one print-ticket provider used by several threads at once answers each as it answers one thread alone") {
+    constexpr size_t kThreads = 4;
+    const TestProvider provider;
+    const UniqueModule module(LoadLibraryAt(provider.printer().interfaceModuleFile()));
+    const EventLogSpy crashes(module.get());
+    const SettingsBuffer defaults = GetDefaultSettings(provider.printer());
+    std::atomic<int> calls = 0;
+    std::atomic<int> failed = 0;
+    std::atomic<int> wrong = 0;
+    const int rounds = test::FuzzRounds(20, 300);
+    test::RunOnThreads(kThreads, [&](size_t thread) {
+        const ComApartment apartment;
+        // Each thread asks for its own number of copies, so that an answer made from another thread's call shows.
+        const auto copies = static_cast<int>(2 + thread);
+        const XmlDocument ticket = MakeTicket(ParameterXml(L"k:JobCopiesAllDocuments", std::to_wstring(copies)));
+        const auto counted = [&](HRESULT answer) {
+            ++calls;
+            if (answer != S_OK) ++failed;
+            return answer == S_OK;
+        };
+        for (int round = 0; round < rounds; ++round) {
+            SettingsBuffer input = defaults;
+            ULONG size = 0;
+            DEVMODEW* output = nullptr;
+            if (!counted(provider->ConvertPrintTicketToDevMode(ticket.get(), static_cast<ULONG>(input.bytes().size()),
+                                                               input.get(), &size, &output))) {
+                continue;
+            }
+            SettingsBuffer settings(*output);
+            CoTaskMemFree(output);
+            if (settings->dmCopies != copies) ++wrong;
+            const XmlDocument written = MakeTicket();
+            if (!counted(provider->ConvertDevModeToPrintTicket(size, settings.get(), written.get()))) continue;
+            if (Ticket(*written).Find(L"JobCopiesAllDocuments").value().integer() != copies) ++wrong;
+            if (static_cast<size_t>(round) % kThreads == thread) {
+                XmlDocument capabilities;
+                counted(provider->GetPrintCapabilities(ticket.get(), capabilities.put()));
+            }
+        }
+    });
+    MESSAGE(calls.load(), " calls on one provider from ", kThreads, " threads, ", failed.load(), " failed, ",
+            wrong.load(), " with another thread's settings");
+    CHECK(failed == 0);
+    CHECK(wrong == 0);
+    REQUIRE_MESSAGE(crashes.events().empty(), crashes.Describe());
+}
+
 TEST_CASE("8-bit texts of exactly the announced size are read no further, and answered as the wide form answers") {
     for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
         const std::string printer = model == DeviceModel::Colour ? "colour" : "mono";

@@ -7,6 +7,7 @@
 
 #include "base/Com.h"
 #include "base/CrashGuard.h"
+#include "base/Lock.h"
 #include "base/PrintTicketInterface.h"
 #include "base/SpoolerReadScope.h"
 #include "base/Trace.h"
@@ -72,8 +73,12 @@ private:
 
 template <typename Object>
 HRESULT CreateComObject(REFIID iid, void** object) {
-    const auto made = ComPtr<Object>::Adopt(new (std::nothrow) Object);
-    return made ? made->QueryInterface(iid, object) : E_OUTOFMEMORY;
+    try {
+        const auto made = ComPtr<Object>::Adopt(new (std::nothrow) Object);
+        return made ? made->QueryInterface(iid, object) : E_OUTOFMEMORY;
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;  // the system could not set up its lock
+    }
 }
 
 /// A copy in task memory, which the host frees. Null when memory runs out.
@@ -84,13 +89,15 @@ T* CopyForHost(ByteView bytes) {
     return static_cast<T*>(copy);
 }
 
-/// Bound to the printer of the first `GetSupportedVersions` that succeeds.
+/// Bound to the printer of the first `GetSupportedVersions` that succeeds. The print system calls a provider from any
+/// of its threads, and its context serves one call at a time, so calls on one provider wait for each other.
 class VrqPrintTicketProvider final : public ComObject<IPrintTicketProvider> {
 public:
     STDMETHODIMP GetSupportedVersions(HANDLE printer, INT** versions, INT* count) override {
         if (versions == nullptr || count == nullptr) return E_INVALIDARG;
         *versions = nullptr;
         *count = 0;
+        const ScopedLock oneCallAtATime(calls_);
         const SpoolerReadScope oneRead;
         return Guarded(L"GetSupportedVersions", E_FAIL, [&] {
             if (const HRESULT bound = Bind(printer); FAILED(bound)) return bound;
@@ -194,6 +201,7 @@ private:
     /// Each method answers one question of the host, which reads the printer's values once.
     template <typename Work>
     HRESULT WithHandler(const wchar_t* name, Work work) {
+        const ScopedLock oneCallAtATime(calls_);
         if (handler_ == nullptr) return E_UNEXPECTED;
         const SpoolerReadScope oneRead;
         return Guarded(name, E_FAIL, [&] {
@@ -206,6 +214,8 @@ private:
     }
 
     const ComApartment apartment_;
+    /// Taken outside the guard, so that a call that faults still lets the next one in.
+    CriticalSection calls_;
     std::unique_ptr<DriverContext> context_;
     /// The context's converter, once it is ready.
     PCLPrintTicket* handler_ = nullptr;
