@@ -308,9 +308,12 @@ TEST_CASE("the provider refuses missing arguments") {
 TEST_CASE("missing namespaces are declared under prefixes that are free") {
     const ComApartment apartment;
     const XmlDocument document = CreateXmlDocument();
+    // The keywords' namespace is declared with a reference to a character, and reused so.
+    std::wstring keywords(UriOf(Namespace::Keywords));
+    keywords.replace(keywords.find(L':'), 1, L"&#x3A;");
     REQUIRE(LoadXml(*document, L"<f:PrintTicket xmlns:ns0000='urn:other' xmlns:f='" +
-                                   std::wstring(UriOf(Namespace::Framework)) +
-                                   L"'><f:Feature name='f:Gone'/></f:PrintTicket>") == S_OK);
+                                   std::wstring(UriOf(Namespace::Framework)) + L"' xmlns:k=\"" + keywords +
+                                   L"\"><f:Feature name='f:Gone'/></f:PrintTicket>") == S_OK);
     Ticket ticket(*document);
     REQUIRE(ticket.Find(L"Gone"));
     ticket.ClearTicket();
@@ -324,6 +327,8 @@ TEST_CASE("missing namespaces are declared under prefixes that are free") {
     const XmlElement parameter = Ticket(*reread).Find(L"Mine");
     CHECK(parameter.attribute(L"name") == L"ns0001:Mine");
     CHECK(XmlOf(*reread).contains(L"ns0003:type=\"ns0002:integer\">7<"));
+    CHECK(ticket.QualifyName({L"JobCopiesAllDocuments"}) == L"k:JobCopiesAllDocuments");
+    CHECK_FALSE(XmlOf(*reread).contains(L"ns0004"));
 }
 
 TEST_CASE("an option is selected in the feature's first element, wherever it is, or in one that is appended") {

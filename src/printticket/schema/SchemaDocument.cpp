@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 #include <utility>
 
 #include "base/Text.h"
@@ -81,25 +82,22 @@ void SchemaDocument::ForgetTopLevel() {
 }
 
 void SchemaDocument::DeclareNamespaces() {
-    const auto attributes = root_.attributes();
-    const auto isTaken = [&](const std::wstring& name) {
-        return std::ranges::any_of(attributes, [&](const auto& attribute) { return attribute.first == name; });
-    };
+    const auto declared = root_.namespaceDeclarations();
+    std::unordered_set<std::wstring_view> taken;
+    for (const auto& declaration : declared) taken.insert(declaration.first);
 
     int nextNumber = 0;
     for (size_t space = 0; space < kNamespaceCount; ++space) {
-        const auto declared = std::ranges::find_if(attributes, [&](const auto& attribute) {
-            return attribute.first.starts_with(kDeclaration) && attribute.second == kUris[space];
-        });
-        std::wstring name;
-        if (declared != attributes.end()) {
-            name = declared->first;
-        } else {
-            do name = Format(L"xmlns:ns%04d", nextNumber++);
-            while (isTaken(name));
-            root_.SetAttribute(name, kUris[space]);
+        const auto found = std::ranges::find(declared, kUris[space], &std::pair<std::wstring, std::wstring>::second);
+        if (found != declared.end()) {
+            prefixes_[space] = found->first;
+            continue;
         }
-        prefixes_[space] = name.substr(kDeclaration.size());
+        std::wstring prefix;
+        do prefix = Format(L"ns%04d", nextNumber++);
+        while (taken.contains(prefix));
+        root_.SetAttribute(std::wstring(kDeclaration) + prefix, kUris[space]);
+        prefixes_[space] = std::move(prefix);
     }
 }
 

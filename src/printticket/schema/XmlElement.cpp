@@ -1,5 +1,6 @@
 #include "printticket/schema/XmlElement.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cwchar>
 
@@ -31,6 +32,48 @@ void ReadAttribute(IXMLDOMElement& element, std::wstring_view name, Read read) {
     if (V_VT(&value) != VT_BSTR) return;
     const UniqueBstr owned(V_BSTR(&value));
     read(BstrText(owned.get()));
+}
+
+/// An attribute's value as it is written, with its references to entities and characters replaced by what they stand
+/// for. A reference that is not well formed stays as it is.
+std::wstring DecodeAttributeText(std::wstring_view written) {
+    constexpr std::pair<std::wstring_view, wchar_t> kEntities[] = {
+        {L"amp", L'&'}, {L"lt", L'<'}, {L"gt", L'>'}, {L"quot", L'"'}, {L"apos", L'\''}};
+    std::wstring text;
+    text.reserve(written.size());
+    while (!written.empty()) {
+        const size_t start = written.find(L'&');
+        text.append(written.substr(0, start));
+        if (start == std::wstring_view::npos) break;
+        written.remove_prefix(start);
+        const size_t end = written.find(L';');
+        const std::wstring_view name = written.substr(1, end == std::wstring_view::npos ? 0 : end - 1);
+        std::optional<uint32_t> character;
+        if (name.starts_with(L'#') && name.size() > 1) {
+            const bool hex = name[1] == L'x';
+            const std::wstring digits(name.substr(hex ? 2 : 1));
+            wchar_t* stop = nullptr;
+            const unsigned long code = std::wcstoul(digits.c_str(), &stop, hex ? 16 : 10);
+            if (!digits.empty() && *stop == L'\0' && code > 0 && code <= 0x10FFFF) character = code;
+        } else if (const auto entity =
+                       std::ranges::find(kEntities, name, &std::pair<std::wstring_view, wchar_t>::first);
+                   entity != std::end(kEntities)) {
+            character = entity->second;
+        }
+        if (!character) {
+            text += written.front();
+            written.remove_prefix(1);
+            continue;
+        }
+        if (*character < 0x10000) {
+            text += static_cast<wchar_t>(*character);
+        } else {
+            text += static_cast<wchar_t>(0xD800 + ((*character - 0x10000) >> 10));
+            text += static_cast<wchar_t>(0xDC00 + ((*character - 0x10000) & 0x3FF));
+        }
+        written.remove_prefix(end + 1);
+    }
+    return text;
 }
 
 /// Borrows `text`.
@@ -133,6 +176,34 @@ std::vector<std::pair<std::wstring, std::wstring>> XmlElement::attributes() cons
         if (map->get_item(index, node.put()) == S_OK) all.emplace_back(NameOf(*node), TextOf(*node));
     }
     return all;
+}
+
+std::vector<std::pair<std::wstring, std::wstring>> XmlElement::namespaceDeclarations() const {
+    constexpr std::wstring_view kDeclaration = L"xmlns:";
+    constexpr std::wstring_view kSpace = L" \t\r\n";
+    std::vector<std::pair<std::wstring, std::wstring>> declared;
+    // The element without its children, as text: its name, then each attribute as a name, "=" and a quoted value, in
+    // which the platform writes no quote of the same kind.
+    ComPtr<IXMLDOMNode> alone;
+    if (!element_ || element_->cloneNode(VARIANT_FALSE, alone.put()) != S_OK || !alone) return declared;
+    const std::wstring xml = TakeText([&](BSTR* text) { return alone->get_xml(text); });
+    const std::wstring_view tag(xml);
+    size_t at = tag.find_first_of(L" \t\r\n/>");
+    for (;;) {
+        at = tag.find_first_not_of(kSpace, at);
+        if (at == std::wstring_view::npos || tag[at] == L'/' || tag[at] == L'>') break;
+        const size_t equals = tag.find(L'=', at);
+        const size_t open = tag.find_first_of(L"\"'", equals);
+        const size_t close = open == std::wstring_view::npos ? open : tag.find(tag[open], open + 1);
+        if (close == std::wstring_view::npos) break;
+        const std::wstring_view name = tag.substr(at, tag.find_last_not_of(kSpace, equals - 1) + 1 - at);
+        if (name.starts_with(kDeclaration)) {
+            declared.emplace_back(name.substr(kDeclaration.size()),
+                                  DecodeAttributeText(tag.substr(open + 1, close - open - 1)));
+        }
+        at = close + 1;
+    }
+    return declared;
 }
 
 std::wstring XmlElement::text() const {

@@ -49,6 +49,10 @@ public:
     /// The names and values of all attributes, namespace declarations included.
     std::vector<std::pair<std::wstring, std::wstring>> attributes() const;
 
+    /// The prefixes that the element itself declares and their URIs, in their order, read in one pass however many
+    /// there are: the platform's list of attributes walks from its start for each one asked for.
+    std::vector<std::pair<std::wstring, std::wstring>> namespaceDeclarations() const;
+
     std::wstring text() const;
 
     /// The text as a decimal number; nothing when it is not one, or too large.
