@@ -86,12 +86,23 @@ void SpoolerReadScope::CatchUp() {
     CatchUpWithRegistry();
 }
 
+size_t SpoolerReadScope::ValueNameHash::operator()(ValueName value) const {
+    size_t hash = std::hash<HANDLE>{}(value.printer) ^ value.name.size();
+    for (size_t at = 0; at < value.name.size(); ++at) {
+        const wchar_t letter = value.name[at];
+        if (letter >= L'0' && letter <= L'9') hash = hash * 31 + at * 11 + static_cast<size_t>(letter);
+    }
+    return hash;
+}
+
+bool SpoolerReadScope::ValueNameEquals::operator()(ValueName a, ValueName b) const {
+    return a.printer == b.printer && EqualsIgnoringCase(a.name, b.name);
+}
+
 const SpoolerReadScope::ValueRead* SpoolerReadScope::Find(HANDLE printer, std::wstring_view name) {
     CatchUpWithPrinters();
-    // Value names are told apart without regard to case, as the registry that keeps them does.
-    const auto found = std::ranges::find_if(
-        values_, [&](const Entry& entry) { return entry.printer == printer && EqualsIgnoringCase(entry.name, name); });
-    return found != values_.end() ? &found->read : nullptr;
+    const auto found = values_.find(ValueName{printer, name});
+    return found != values_.end() ? &found->second : nullptr;
 }
 
 void SpoolerReadScope::ForgetAll() {
@@ -110,7 +121,7 @@ void SpoolerReadScope::ForgetPrinterValues() {
 
 void SpoolerReadScope::ForgetHandle(HANDLE printer) {
     for (SpoolerReadScope* scope = innermost; scope != nullptr; scope = scope->outer_) {
-        std::erase_if(scope->values_, [&](const Entry& entry) { return entry.printer == printer; });
+        std::erase_if(scope->values_, [&](const auto& entry) { return entry.first.printer == printer; });
         for (Info& info : scope->infos_) {
             if (info.printer == printer) info.printer = nullptr;
         }
@@ -122,7 +133,7 @@ void SpoolerReadScope::Keep(HANDLE printer, std::wstring_view name, DWORD error,
     if (!CatchUpWithPrinters() || !IsAnswer(error)) return;
     if (Find(printer, name) != nullptr) return;
     const SharedAllocations outlivingTheCall;
-    values_.push_back({printer, std::wstring(name), {error, type, Bytes(data.begin(), data.end())}});
+    values_.try_emplace({printer, std::wstring(name)}, ValueRead{error, type, Bytes(data.begin(), data.end())});
 }
 
 }  // namespace velmo

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Bytes.h"
@@ -123,10 +124,26 @@ public:
     static void ForgetHandle(HANDLE printer);
 
 private:
-    struct Entry {
+    /// A value of a printer, by name.
+    struct ValueName {
+        HANDLE printer;
+        std::wstring_view name;
+    };
+    struct ValueKey {
         HANDLE printer;
         std::wstring name;
-        ValueRead read;
+        operator ValueName() const { return {printer, name}; }
+    };
+    /// Value names are told apart without regard to case, as the registry that keeps them does. The hash takes in a
+    /// name's length and its digits alone, which no mapping of case changes, so that names the same but for case hash
+    /// alike; the parts of a value split into many differ in their digits.
+    struct ValueNameHash {
+        using is_transparent = void;
+        size_t operator()(ValueName value) const;
+    };
+    struct ValueNameEquals {
+        using is_transparent = void;
+        bool operator()(ValueName a, ValueName b) const;
     };
 
     struct Info {
@@ -182,7 +199,8 @@ private:
         ValueRead read;
     };
 
-    std::vector<Entry> values_;
+    /// Found by name however many there are: a value split into parts is read part by part.
+    std::unordered_map<ValueKey, ValueRead, ValueNameHash, ValueNameEquals> values_;
     std::vector<RegistryEntry> registryValues_;
     std::vector<KeyEntry> registryKeys_;
     std::vector<Info> infos_;
