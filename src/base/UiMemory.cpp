@@ -24,9 +24,14 @@ constexpr size_t RoundUp(size_t size, size_t step) {
 
 }  // namespace
 
-/// The head of a chunk's committed memory; the blocks follow it.
+/// The head of a chunk's committed memory; the blocks follow it. Each is a node of its arena's list, newest first, and
+/// of a tree by address (a treap, whose priorities come from the addresses, so that it keeps balanced as chunks come
+/// and go).
 struct alignas(kFullAlignment) UiMemory::Chunk {
     Chunk* older;
+    Chunk* newer = nullptr;
+    Chunk* lower = nullptr;
+    Chunk* higher = nullptr;
     size_t size;
     size_t used;
     size_t liveBlocks;
@@ -54,6 +59,54 @@ struct alignas(kFullAlignment) UiMemory::Chunk {
         return reinterpret_cast<uintptr_t>(block) - reinterpret_cast<uintptr_t>(this) < size;
     }
 
+    [[nodiscard]] uint64_t priority() const {
+        return (reinterpret_cast<uintptr_t>(this) >> 16) * 0x9E37'79B9'7F4A'7C15;
+    }
+
+    /// The tree of `tree` with `chunk` in it.
+    static Chunk* Insert(Chunk* tree, Chunk* chunk) {
+        if (!tree) return chunk;
+        if (chunk->priority() > tree->priority()) {
+            Split(tree, chunk, chunk->lower, chunk->higher);
+            return chunk;
+        }
+        Chunk*& side = chunk < tree ? tree->lower : tree->higher;
+        side = Insert(side, chunk);
+        return tree;
+    }
+
+    /// Parts `tree` into the chunks below `at` and those above it.
+    static void Split(Chunk* tree, const Chunk* at, Chunk*& lower, Chunk*& higher) {
+        if (!tree) {
+            lower = higher = nullptr;
+        } else if (tree < at) {
+            Split(tree->higher, at, tree->higher, higher);
+            lower = tree;
+        } else {
+            Split(tree->lower, at, lower, tree->lower);
+            higher = tree;
+        }
+    }
+
+    /// The tree of `tree` without `chunk`, which is in it.
+    static Chunk* Remove(Chunk* tree, const Chunk* chunk) {
+        if (tree == chunk) return Join(tree->lower, tree->higher);
+        Chunk*& side = chunk < tree ? tree->lower : tree->higher;
+        side = Remove(side, chunk);
+        return tree;
+    }
+
+    /// One tree of two, all of whose chunks in `lower` lie below those in `higher`.
+    static Chunk* Join(Chunk* lower, Chunk* higher) {
+        if (!lower || !higher) return lower ? lower : higher;
+        if (lower->priority() > higher->priority()) {
+            lower->higher = Join(lower->higher, higher);
+            return lower;
+        }
+        higher->lower = Join(lower, higher->lower);
+        return higher;
+    }
+
     /// The next `blockSize` bytes, or null when too few are left.
     void* Take(size_t blockSize) {
         const size_t offset = blockSize < kFullAlignment ? used : RoundUp(used, kFullAlignment);
@@ -67,9 +120,39 @@ struct alignas(kFullAlignment) UiMemory::Chunk {
 void UiMemory::ReleaseAll() {
     const ScopedLock lock(lock_);
     while (newest_) std::exchange(newest_, newest_->older)->Release();
+    byAddress_ = nullptr;
     while (spares_) std::exchange(spares_, spares_->older)->Release();
     spareCount_ = 0;
     largeSpareBytes_ = 0;
+}
+
+void UiMemory::Link(Chunk* chunk) {
+    chunk->older = newest_;
+    chunk->newer = nullptr;
+    if (newest_) newest_->newer = chunk;
+    newest_ = chunk;
+    chunk->lower = chunk->higher = nullptr;
+    byAddress_ = Chunk::Insert(byAddress_, chunk);
+}
+
+void UiMemory::Unlink(Chunk* chunk) {
+    (chunk->newer ? chunk->newer->older : newest_) = chunk->older;
+    if (chunk->older) chunk->older->newer = chunk->newer;
+    byAddress_ = Chunk::Remove(byAddress_, chunk);
+}
+
+UiMemory::Chunk* UiMemory::ChunkOf(const void* block) const {
+    // The chunk that begins last at or before the block.
+    Chunk* below = nullptr;
+    for (Chunk* chunk = byAddress_; chunk;) {
+        if (reinterpret_cast<uintptr_t>(chunk) <= reinterpret_cast<uintptr_t>(block)) {
+            below = chunk;
+            chunk = chunk->higher;
+        } else {
+            chunk = chunk->lower;
+        }
+    }
+    return below && below->contains(block) ? below : nullptr;
 }
 
 void* UiMemory::Allocate(size_t size) {
@@ -83,20 +166,20 @@ void* UiMemory::Allocate(size_t size) {
     Chunk* chunk = TakeSpare(size);
     if (!chunk) chunk = Chunk::Create(size, newest_);
     if (!chunk) return nullptr;
-    newest_ = chunk;
+    Link(chunk);
     return chunk->Take(size);
 }
 
 bool UiMemory::Free(void* block) {
     if (!block) return false;
     const ScopedLock lock(lock_);
-    for (Chunk** link = &newest_; *link; link = &(*link)->older) {
-        Chunk& chunk = **link;
-        if (!chunk.contains(block)) continue;
-        if (--chunk.liveBlocks == 0) Retire(std::exchange(*link, chunk.older));
-        return true;
+    Chunk* chunk = ChunkOf(block);
+    if (!chunk) return false;
+    if (--chunk->liveBlocks == 0) {
+        Unlink(chunk);
+        Retire(chunk);
     }
-    return false;
+    return true;
 }
 
 void UiMemory::Absorb(UiMemory& other) {
@@ -104,10 +187,12 @@ void UiMemory::Absorb(UiMemory& other) {
     const ScopedLock theirs(other.lock_);
     if (!other.newest_) return;
     const ScopedLock mine(lock_);
+    // The other arena's chunks stay newer than this one's, in their order.
     Chunk* oldest = other.newest_;
     while (oldest->older) oldest = oldest->older;
-    oldest->older = newest_;
-    newest_ = std::exchange(other.newest_, nullptr);
+    for (Chunk* chunk = oldest; chunk;) Link(std::exchange(chunk, chunk->newer));
+    other.newest_ = nullptr;
+    other.byAddress_ = nullptr;
 }
 
 UiMemory::Chunk* UiMemory::TakeSpare(size_t blockSize) {
@@ -119,7 +204,6 @@ UiMemory::Chunk* UiMemory::TakeSpare(size_t blockSize) {
         chunk = PopSpare(blockSize);
     }
     if (!chunk) return nullptr;
-    chunk->older = newest_;
     chunk->used = sizeof(Chunk);
     return chunk;
 }

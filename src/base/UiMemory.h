@@ -41,10 +41,17 @@ private:
     Chunk* TakeSpare(size_t blockSize);
     Chunk* PopSpare(size_t blockSize);
     void Retire(Chunk* chunk);
+    /// Makes the chunk the newest, and findable by the addresses of its blocks.
+    void Link(Chunk* chunk);
+    void Unlink(Chunk* chunk);
+    [[nodiscard]] Chunk* ChunkOf(const void* block) const;
 
     UiMemory* const shared_ = nullptr;
     CriticalSection lock_;
     Chunk* newest_ = nullptr;
+    /// The same chunks ordered by address, so that a block is freed in time that grows with the logarithm of their
+    /// number: a walk through all of them made freeing everything that a large ticket took grow with its square.
+    Chunk* byAddress_ = nullptr;
     Chunk* spares_ = nullptr;
     size_t spareCount_ = 0;
     size_t largeSpareBytes_ = 0;
