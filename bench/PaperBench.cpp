@@ -24,6 +24,7 @@
 #include "core/customization/Profiles.h"
 #include "core/paper/UserFormsStore.h"
 #include "device/hooks/Pcl6Hooks.h"
+#include "device/media/DeviceMediaStore.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
 
@@ -122,10 +123,33 @@ private:
     const Printer& printer_;
 };
 
+/// The device's own media, stored as a fetch from the device stores them; the list is emptied again when this ends.
+class DeviceMedia {
+public:
+    DeviceMedia(const Printer& printer, int count) : store_(printer, PdlCode::Pcl6, L"") {
+        if (count == 0) return;
+        std::vector<DeviceMediaRow> rows;
+        for (int number = 0; number < count; ++number) {
+            DeviceMediaRow& row = rows.emplace_back(DeviceMediaRow{
+                .key = {BrandId{1}, MediaId{static_cast<uint16_t>(number + 1)}}, .weight = 80, .name = {}});
+            const std::string name = "Device medium " + std::to_string(number);
+            std::ranges::copy(name, row.name);
+        }
+        Require(store_.SaveDeviceMediaList(rows, 0), L"store the device's media");
+    }
+    DeviceMedia(const DeviceMedia&) = delete;
+    DeviceMedia& operator=(const DeviceMedia&) = delete;
+    ~DeviceMedia() { store_.SaveDeviceMediaList({}, 0); }
+
+private:
+    DeviceMediaStore store_;
+};
+
 struct Counts {
     int papers = 0;
     int forms = 0;
     int favourites = 0;
+    int media = 0;
 };
 
 /// Of the bytes of an answer, so that answers can be compared between builds.
@@ -137,8 +161,9 @@ uint64_t Digest(ByteView bytes) {
 
 void PrintAnswer(const char* call, const Counts& counts, ByteView answer) {
     if (std::getenv("QTRX_BENCH_ANSWERS") == nullptr) return;
-    std::printf("answer of %s with %d papers, %d forms, %d favourites: %zu bytes, digest %016llx\n", call,
-                counts.papers, counts.forms, counts.favourites, answer.size(),
+    std::printf("answer of %s with %d papers, %d forms, %d favourites%s: %zu bytes, digest %016llx\n", call,
+                counts.papers, counts.forms, counts.favourites,
+                counts.media == 0 ? "" : (", " + std::to_string(counts.media) + " device media").c_str(), answer.size(),
                 static_cast<unsigned long long>(Digest(answer)));
 }
 
@@ -156,12 +181,13 @@ struct Costs {
 /// turn in the same rounds, and see the same load of the machine.
 class StockedPrinter {
 public:
-    StockedPrinter(int papers, int favourites)
-        : counts_{.papers = papers, .favourites = favourites},
+    StockedPrinter(int papers, int favourites, int media = 0)
+        : counts_{.papers = papers, .favourites = favourites, .media = media},
           papers_(printer_, papers),
-          favourites_(printer_, favourites) {}
+          favourites_(printer_, favourites),
+          media_(printer_, media) {}
 
-    [[nodiscard]] Counts counts(int forms) const { return {counts_.papers, forms, counts_.favourites}; }
+    [[nodiscard]] Counts counts(int forms) const { return {counts_.papers, forms, counts_.favourites, counts_.media}; }
     [[nodiscard]] const Printer& printer() const { return printer_; }
 
     DWORD AskPapers() {
@@ -198,6 +224,7 @@ private:
     SettingsBuffer settings_ = GetDefaultSettings(printer_);
     StoredPapers papers_;
     Favourites favourites_;
+    DeviceMedia media_;
     decltype(DrvDeviceCapabilities)& ask_ = printer_.Export<decltype(DrvDeviceCapabilities)>("DrvDeviceCapabilities");
     Bytes list_ = Bytes(100'000);
     SettingsBuffer output_{settings_.bytes().size()};
@@ -205,7 +232,8 @@ private:
 
 std::string Title(const Counts& counts) {
     return std::to_string(counts.papers) + " papers, " + std::to_string(counts.forms) + " spooler forms, " +
-           std::to_string(counts.favourites) + " favourites";
+           std::to_string(counts.favourites) + " favourites" +
+           (counts.media == 0 ? "" : ", " + std::to_string(counts.media) + " device media");
 }
 
 /// The driver's own time of DC_PAPERS and of a merge of each printer, measured in turn in the same rounds with `forms`
@@ -264,20 +292,23 @@ constexpr double kInstructionGrowth = 1.1;
 /// place in the list, some thousands of instructions. Fewer are a call, or a count, that did not look at the items.
 constexpr double kLeastItemInstructions = 1'000;
 
-/// What one more item costs DC_PAPERS and a merge at `middle` and at `most` of them, beyond none. It fails when one
-/// more item costs `kInstructionGrowth` times as many instructions at `most` as at `middle`, or when the calls at
-/// `most` ask the platform for anything more, or less, than those at `middle`, which the mapping of memory that grows
-/// with the items would. The driver's own time for each item is printed: measured `sideBySide` in the same rounds, it
-/// is the median of the differences of each round.
+/// What one more item costs the calls, DC_PAPERS and a merge, at `middle` and at `most` of them, beyond none. It fails
+/// when one more item costs `kInstructionGrowth` times as many instructions at `most` as at `middle`, or when the calls
+/// at `most` ask the platform for anything more, or less, than those at `middle`, which the mapping of memory that
+/// grows with the items would. The driver's own time for each item is printed: measured `sideBySide` in the same
+/// rounds, it is the median of the differences of each round.
+struct Call {
+    const char* title;
+    CallCost Costs::* cost;
+    uint64_t Costs::* instructions;
+};
+constexpr Call kPapersCall{"DC_PAPERS", &Costs::papers, &Costs::paperInstructions};
+constexpr Call kMergeCall{"a merge", &Costs::merge, &Costs::mergeInstructions};
+constexpr Call kBothCalls[] = {kPapersCall, kMergeCall};
+
 void CheckLinear(const char* what, int middle, int most, const Costs& none, const Costs& some, const Costs& many,
-                 bool sideBySide) {
-    struct Call {
-        const char* title;
-        CallCost Costs::* cost;
-        uint64_t Costs::* instructions;
-    };
-    for (const auto& [call, cost, instructions] : {Call{"DC_PAPERS", &Costs::papers, &Costs::paperInstructions},
-                                                   Call{"a merge", &Costs::merge, &Costs::mergeInstructions}}) {
+                 bool sideBySide, std::span<const Call> calls = kBothCalls, CallGrowth growth = {}) {
+    for (const auto& [call, cost, instructions] : calls) {
         const auto perItem = [&](const Costs& at, int count) {
             return (static_cast<double>(at.*instructions) - static_cast<double>(none.*instructions)) / count;
         };
@@ -290,7 +321,7 @@ void CheckLinear(const char* what, int middle, int most, const Costs& none, cons
         CHECK(perItem(some, middle) >= kLeastItemInstructions);
         CHECK(perItem(many, most) >= kLeastItemInstructions);
         CHECK(perItem(many, most) < kInstructionGrowth * perItem(some, middle));
-        CheckSameCalls(many.*cost, some.*cost);
+        CheckSameCalls(many.*cost, some.*cost, growth);
     }
 }
 
@@ -340,6 +371,30 @@ TEST_CASE("papers, forms and favourites as they grow") {
             for (const Costs& each : costs) CHECK_MESSAGE((each.*of).callsOf(mapping) == 0, mapping);
         }
     }
+}
+
+/// The device's own media that a merge validates the settings against: from 100 to 400 of them, a cost in their
+/// square makes one more cost four times as much. The printer keeps their list in parts of 1,024 bytes, each a value
+/// of its own, which a merge reads once each.
+constexpr int kSomeDeviceMedia = 100;
+constexpr int kManyDeviceMedia = 400;
+constexpr int kMediaListPart = 1024;
+
+int MediaListParts(int media) {
+    return static_cast<int>(media * sizeof(DeviceMediaRow) / kMediaListPart + 1);
+}
+
+TEST_CASE("the device's media list as it grows") {
+    // A capability query about papers does not read the list; a merge validates the settings against it.
+    StockedPrinter none(0, 0);
+    StockedPrinter some(0, 0, kSomeDeviceMedia);
+    StockedPrinter many(0, 0, kManyDeviceMedia);
+    StockedPrinter* const printers[] = {&none, &some, &many};
+    const std::vector<Costs> costs = Measure(printers, 0, true);
+    const Call merge[] = {kMergeCall};
+    const CallGrowth parts{"GetPrinterDataW", MediaListParts(kManyDeviceMedia) - MediaListParts(kSomeDeviceMedia)};
+    CheckLinear("the device's media", kSomeDeviceMedia, kManyDeviceMedia, costs[0], costs[1], costs[2], true, merge,
+                parts);
 }
 
 }  // namespace

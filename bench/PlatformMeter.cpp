@@ -346,13 +346,16 @@ std::vector<std::string> CallsBeyond(const CallCost& cost, std::span<const CallB
     return beyond;
 }
 
-void CheckSameCalls(const CallCost& cost, const CallCost& base) {
+void CheckSameCalls(const CallCost& cost, const CallCost& base, CallGrowth growth) {
     std::set<std::string_view> functions;
     for (const auto& [name, calls] : cost.platformCalls) functions.insert(name);
     for (const auto& [name, calls] : base.platformCalls) functions.insert(name);
+    if (!growth.growing.empty()) functions.insert(growth.growing);
     for (const std::string_view name : functions) {
-        if (cost.callsOf(name) == base.callsOf(name)) continue;
-        FAIL_CHECK(std::string(name) << ": " << cost.callsOf(name) << " calls against " << base.callsOf(name));
+        const double more = name == growth.growing ? growth.more : 0;
+        if (cost.callsOf(name) == base.callsOf(name) + more) continue;
+        FAIL_CHECK(std::string(name) << ": " << cost.callsOf(name) << " calls against " << base.callsOf(name)
+                                     << (more == 0 ? "" : " and " + std::to_string(static_cast<int>(more)) + " more"));
     }
 }
 

@@ -119,8 +119,12 @@ struct CallBudget {
 [[nodiscard]] std::vector<std::string> CallsBeyond(const CallCost& cost, std::span<const CallBudget> budget);
 
 /// Fails a check for each function of the platform that `cost` calls a different number of times than `base` does, as
-/// "VirtualAlloc: 8 calls against 0".
-void CheckSameCalls(const CallCost& cost, const CallCost& base);
+/// "VirtualAlloc: 8 calls against 0", but for `growing`, which `cost` must call `more` times more.
+struct CallGrowth {
+    std::string_view growing;
+    double more = 0;
+};
+void CheckSameCalls(const CallCost& cost, const CallCost& base, CallGrowth growth = {});
 
 /// Fails a check when `cost` counted no platform call, which a call that is measured at all makes, or when any of them
 /// asked again what an earlier one had asked.

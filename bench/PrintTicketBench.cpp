@@ -1,11 +1,14 @@
 // What a program that uses print tickets waits for. The time inside MSXML counts as the driver's own.
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "InstructionCount.h"
 #include "PlatformMeter.h"
 #include "base/Com.h"
+#include "base/Text.h"
 #include "printticket/schema/SchemaDocument.h"
 #include "printticket/schema/XmlElement.h"
 #include "support/TestProvider.h"
@@ -31,8 +34,11 @@ constexpr uint64_t kLeastSwitchInstructions = 2'000'000;
 constexpr int kForeignFeatures = 4'000;
 constexpr double kForeignFeaturesMostRatio = 5;
 
-/// The ticket with that many features of another driver appended, each with an option of its own.
-XmlDocument WithForeignFeatures(const XmlDocument& ticket, int count) {
+/// The ticket with that many features appended, each with an option of its own: another driver's, or features of
+/// this driver's namespace that it does not know.
+enum class Appended { OtherDriver, UnknownOwn };
+
+XmlDocument WithForeignFeatures(const XmlDocument& ticket, int count, Appended appended = Appended::OtherDriver) {
     constexpr std::wstring_view kOtherDriver = L"http://www.example.org/another-driver";
     XmlDocument copy = CreateXmlDocument();
     BSTR text = nullptr;
@@ -41,7 +47,7 @@ XmlDocument WithForeignFeatures(const XmlDocument& ticket, int count) {
     REQUIRE(LoadXml(*copy, BstrText(owned.get())) == S_OK);
     const XmlElement root = XmlElement::RootOf(*copy);
     const std::wstring_view framework = UriOf(Namespace::Framework);
-    root.SetAttribute(L"xmlns:other", kOtherDriver);
+    root.SetAttribute(L"xmlns:other", appended == Appended::OtherDriver ? kOtherDriver : UriOf(Namespace::Private));
     for (int feature = 0; feature < count; ++feature) {
         const XmlElement element = root.Append(L"framework:Feature", framework);
         element.SetAttribute(L"name", L"other:Feature" + std::to_wstring(feature));
@@ -118,6 +124,100 @@ TEST_CASE("a print ticket with the features of another driver" * doctest::timeou
                 static_cast<double>(foreign) / static_cast<double>(plain));
     CHECK(plain >= kLeastSwitchInstructions);
     CHECK(static_cast<double>(foreign) <= kForeignFeaturesMostRatio * static_cast<double>(plain));
+}
+
+/// Tickets as large as those that a program may make, with some thousands of features that the driver does not know,
+/// read to settings and written from them, and a ticket whose root declares thousands of prefixes, validated. A cost
+/// that grows with their size makes four times as many cost about four times as long (4.3 to 4.4 times for the
+/// features, 3.8 for the prefixes, on 2027-01-01); the walk through the arena's chunks for each block freed, whose
+/// number grows with the ticket, made the features' cost grow with an exponent of 1.3 to 1.4, 6.1 to 7 times from
+/// 4,000 to 16,000 of them, and a look through all the prefixes for each free one made the prefixes' grow with the
+/// square. Counting the instructions of so large tickets would take hours, so the driver's own time is measured, in
+/// the same rounds for both sizes, and the median of their ratios in each round checked.
+constexpr int kFewerFeatures = 4'000;
+constexpr int kMoreFeatures = 4 * kFewerFeatures;
+constexpr int kFewerDeclarations = 2'000;
+constexpr int kGrowthRounds = 15;
+constexpr double kMostGrowth = 5.5;
+/// Less than this, and the larger ticket was not read as a whole.
+constexpr double kLeastGrowth = 2;
+
+/// The median of the ratios of the driver's own time for the larger and the smaller ticket in each round.
+double GrowthOf(const std::vector<CallCost>& costs) {
+    std::vector<double> ratios;
+    for (size_t round = 0; round < costs[0].ownRounds.size() && round < costs[1].ownRounds.size(); ++round) {
+        ratios.push_back(costs[1].ownRounds[round] / costs[0].ownRounds[round]);
+    }
+    std::ranges::sort(ratios);
+    return ratios.at(ratios.size() / 2);
+}
+
+/// Prints the costs of `fewer` and four times as many `what`, and checks how their own times grow.
+void CheckGrowth(const char* title, const char* what, int fewer, const std::vector<CallCost>& costs) {
+    for (size_t size = 0; size < costs.size(); ++size) {
+        const std::string count = std::to_string(size == 0 ? fewer : 4 * fewer) + " " + what;
+        PrintCost((std::string(title) + ", " + count).c_str(), costs[size]);
+        CheckAskedOnce(costs[size]);
+    }
+    const double growth = GrowthOf(costs);
+    std::printf("%s: %d %s take %.2f times the own time of %d\n", title, 4 * fewer, what, growth, fewer);
+    INFO(std::string(title));
+    CHECK(growth >= kLeastGrowth);
+    CHECK(growth <= kMostGrowth);
+}
+
+TEST_CASE("print tickets with many features that the driver does not know") {
+    TestProvider provider;
+    const SettingsBuffer settings = GetDefaultSettings(provider.printer());
+    const XmlDocument ticket = provider.ToTicket(settings);
+    const HMODULE driver = GetModuleHandleW(L"Qtrx90ui.dll");
+
+    // Each feature of its own name, in the driver's own namespace, read to settings.
+    const XmlDocument fewer = WithForeignFeatures(ticket, kFewerFeatures, Appended::UnknownOwn);
+    const XmlDocument more = WithForeignFeatures(ticket, kMoreFeatures, Appended::UnknownOwn);
+    const std::function<void()> reads[] = {[&] { provider.ToSettings(fewer); }, [&] { provider.ToSettings(more); }};
+    CheckGrowth("Ticket to settings, with unknown features of the driver's own", "features", kFewerFeatures,
+                MeasureSideBySide(driver, kGrowthRounds, reads));
+
+    // Settings written into a ticket that carries another driver's features, a fresh copy of it each time.
+    std::vector<std::vector<XmlDocument>> targets(2);
+    for (int round = 0; round <= kGrowthRounds; ++round) {
+        targets[0].push_back(WithForeignFeatures(ticket, kFewerFeatures));
+        targets[1].push_back(WithForeignFeatures(ticket, kMoreFeatures));
+    }
+    const auto write = [&](size_t size) {
+        SettingsBuffer copy = settings;
+        const XmlDocument target = std::move(targets[size].back());
+        targets[size].pop_back();
+        REQUIRE(provider->ConvertDevModeToPrintTicket(static_cast<ULONG>(copy.bytes().size()), copy.get(),
+                                                      target.get()) == S_OK);
+    };
+    const std::function<void()> writes[] = {[&] { write(0); }, [&] { write(1); }};
+    CheckGrowth("Settings to ticket, into one with another driver's features", "features", kFewerFeatures,
+                MeasureSideBySide(driver, kGrowthRounds, writes));
+
+    // A ticket whose root declares many prefixes, named as those that the driver declares for the namespaces that a
+    // ticket lacks: finding free ones among them by a look through all of them for each made it grow with the square.
+    std::vector<std::vector<XmlDocument>> declaring(2);
+    for (size_t size = 0; size < declaring.size(); ++size) {
+        std::wstring xml = L"<f:PrintTicket version='1' xmlns:f='" + std::wstring(UriOf(Namespace::Framework)) + L"'";
+        for (int number = 0; number < (size == 0 ? kFewerDeclarations : 4 * kFewerDeclarations); ++number) {
+            xml += Format(L" xmlns:ns%04d='http://www.example.org/%d'", number, number);
+        }
+        xml += L"/>";
+        for (int round = 0; round <= kGrowthRounds; ++round) {
+            XmlDocument& made = declaring[size].emplace_back(CreateXmlDocument());
+            REQUIRE(LoadXml(*made, xml) == S_OK);
+        }
+    }
+    const auto validate = [&](size_t size) {
+        const XmlDocument validated = std::move(declaring[size].back());
+        declaring[size].pop_back();
+        REQUIRE(SUCCEEDED(provider->ValidatePrintTicket(validated.get())));
+    };
+    const std::function<void()> validations[] = {[&] { validate(0); }, [&] { validate(1); }};
+    CheckGrowth("Validating a ticket", "declared prefixes", kFewerDeclarations,
+                MeasureSideBySide(driver, kGrowthRounds, validations));
 }
 
 }  // namespace
