@@ -562,6 +562,10 @@ TEST_CASE("a device option that the store refuses stays as it was, in the bindin
             uint32_t box = 1;
             CHECK(caller.Command(SdkMode::SetValue, Fn::BoxNumberOption, &box, &binding) == 0);
             CHECK(caller.Read(option.function) == before);
+            // Taken, the same write is stored as it was given.
+            CHECK(caller.Command(SdkMode::SetValue, option.function, refused.data(), &binding) == 0);
+            CHECK(caller.Read(option.function) == caller.Read(option.function, &binding));
+            CHECK(caller.Read(option.function) != before);
             caller.Find<decltype(VelmoDeviceModeTerm)>("VelmoDeviceModeTerm")(binding);
             CHECK_MESSAGE(caller.crashes.events().empty(), caller.crashes.Describe());
         }
@@ -597,6 +601,9 @@ TEST_CASE("a reset that the store refuses keeps the stored value, in the binding
             uint32_t box = 1;
             CHECK(caller.Command(SdkMode::SetValue, Fn::BoxNumberOption, &box, &binding) == 0);
             CHECK(caller.Read(function) == before);
+            // Taken, the reset is stored.
+            CHECK(caller.Command(SdkMode::SetDefault, function, value.data(), &binding) == 0);
+            CHECK(caller.Read(function) != before);
             caller.Find<decltype(VelmoDeviceModeTerm)>("VelmoDeviceModeTerm")(binding);
             CHECK_MESSAGE(caller.crashes.events().empty(), caller.crashes.Describe());
         }
