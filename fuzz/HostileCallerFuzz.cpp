@@ -194,7 +194,8 @@ TEST_CASE("every settings command writes no more than it announced, whatever the
                 const std::pair<SdkMode, size_t> queries[] = {
                     {SdkMode::GetValue, size},
                     {SdkMode::OptionList, count * size},
-                    {SdkMode::IdsWithStates, count * size},
+                    // Each id of the list with states comes with its state, a 32-bit word.
+                    {SdkMode::IdsWithStates, count * (size + sizeof(uint32_t))},
                     {SdkMode::OptionTexts, caller.Announced(SdkMode::OptionTextsSize, function, settings, &binding)},
                 };
                 for (const auto& [mode, bytes] : queries) {
