@@ -58,21 +58,18 @@ public:
         return written != 0 ? SdkResult::Ok : SdkResult::Disabled;
     }
 
-    /// The patterns are those of the fold as the rules leave it. A caller may have written a fold into the record
-    /// itself: the rules judge it first, and a fold that the device cannot make takes its patterns away with it, so
-    /// that the command is refused rather than answered as done. Whatever the rules did is undone unless the pattern
-    /// is chosen.
+    /// The patterns are those of the fold that the record holds, which the caller may have written itself. A pattern
+    /// that no row has is taken without effect. Before one is chosen, the rules judge that fold, and a fold that the
+    /// device cannot make takes its patterns away with it: the command is refused, rather than answered as done and
+    /// the pattern then lost with the fold.
     SdkResult SetValue(SdkFunctionId, SdkBuffer buffer) override {
         const auto input = buffer.Read<uint32_t>();
         if (!input) return SdkResult::Failed;
-        CmSvConflict::Checkpoint checkpoint(manager());
-        SettleFoldOfRecord();
-        const OptionRow* row = nullptr;
-        const SdkResult result = ChoosePattern(*input, row);
-        if (row == nullptr) {
-            checkpoint.RollBack();
-            return result;
-        }
+        if (const auto refusal = RefusalOf(*input)) return *refusal;
+        const SdkResult judged = JudgeFoldOfRecord(*input);
+        const OptionRow* row = findBySdkValue(*input);
+        if (row == nullptr) return SdkResult::Ok;
+        if (judged != SdkResult::Ok) return judged;
         Select(row);
         return SdkResult::Ok;
     }
@@ -85,24 +82,27 @@ public:
 private:
     size_t offered() const { return CountFoldPatterns(context().settings().pdl.finishing); }
 
-    /// Has the fold show the fold of the record, and commits it where it did not, so that the rules answer for it.
-    void SettleFoldOfRecord() const {
-        CmSvItem* fold = manager().FindItem(SettingId::Fold);
-        const WorkingSettingsRecord& record = context().settings();
-        if (fold == nullptr || fold->MatchesRecord(record) || !fold->LoadFromRecord(record)) return;
-        manager().CommitItemChange(*fold);
-    }
-
-    /// The row of the pattern `sdkValue` when it can be chosen; else none, and the answer. A pattern that no row has
-    /// is taken without effect, as it always was.
-    SdkResult ChoosePattern(uint32_t sdkValue, const OptionRow*& chosen) const {
+    /// Why the pattern `sdkValue` cannot be chosen under the fold as it stands, if it cannot.
+    std::optional<SdkResult> RefusalOf(uint32_t sdkValue) const {
         const size_t count = offered();
         if (count == 0 || (count == 2 && (sdkValue == 3 || sdkValue == 4))) return SdkResult::Unsupported;
+        return std::nullopt;
+    }
+
+    /// Whether the pattern `sdkValue` can be chosen once the rules have had their say on the fold of the record.
+    /// Whatever they changed is taken back, since the pattern is all that the command changes; the fold is left
+    /// showing the record's, or the commit that follows would store the fold that it showed before.
+    SdkResult JudgeFoldOfRecord(uint32_t sdkValue) {
+        CmSvConflict::Checkpoint checkpoint(manager());
+        if (CmSvItem* fold = manager().FindItem(SettingId::Fold)) {
+            fold->LoadFromRecord(context().settings());
+            manager().CommitItemChange(*fold);
+        }
         const OptionRow* row = findBySdkValue(sdkValue);
-        if (row == nullptr) return SdkResult::Ok;
-        if (!row->enabled) return SdkResult::Disabled;
-        chosen = row;
-        return SdkResult::Ok;
+        const bool enabled = row == nullptr || row->enabled;
+        const SdkResult answer = RefusalOf(sdkValue).value_or(enabled ? SdkResult::Ok : SdkResult::Disabled);
+        checkpoint.RollBack();
+        return answer;
     }
 };
 

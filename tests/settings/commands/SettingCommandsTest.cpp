@@ -1927,6 +1927,39 @@ TEST_CASE(
     CHECK(test.Get(Fn::FoldDetailsPattern) == 1U);
 }
 
+TEST_CASE("a fold pattern set by command changes the pattern alone, and one that no pattern has changes nothing") {
+    // The first offset at which the settings differ from `expected`, or -1.
+    const auto differs = [](const WorkingSettingsRecord& expected, const WorkingSettingsRecord& settings) {
+        const ByteView a = BytesOf(expected);
+        const auto [at, other] = std::ranges::mismatch(a, BytesOf(settings));
+        return at == a.end() ? ptrdiff_t{-1} : at - a.begin();
+    };
+
+    // A grouped job on a saddle fold that the caller wrote: the rules would collate it instead, once they are asked
+    // about the fold, but the pattern does not ask them.
+    const Folder folder;
+    folder.Select(SettingId::FinishingMethod, "GROUP");
+    folder.settings().pdl.finishing.finisher = Flags<FinisherFlag>::FromWord(0x800000);
+    WorkingSettingsRecord expected = folder.settings();
+    CHECK(folder.Set(Fn::FoldDetailsPattern, 2) == Ok);
+    expected.pdl.finishing.foldPattern = 1;
+    CHECK(differs(expected, folder.settings()) == -1);
+    CHECK(folder.Set(Fn::FoldDetailsPattern, 9) == Ok);
+    CHECK(differs(expected, folder.settings()) == -1);
+
+    // A half fold that the colour printer cannot make: it has its two patterns as written, but none can be chosen,
+    // however often the caller asks.
+    const TestCommands colour(DeviceModel::Colour);
+    colour.settings().pdl.finishing.finisher = Flags<FinisherFlag>::FromWord(0x4);
+    expected = colour.settings();
+    CHECK(colour.Set(Fn::FoldDetailsPattern, 1) == SdkResult::Unsupported);
+    CHECK(colour.Set(Fn::FoldDetailsPattern, 9) == Ok);
+    CHECK(colour.Set(Fn::FoldDetailsPattern, 3) == SdkResult::Unsupported);
+    CHECK(colour.Set(Fn::FoldDetailsPattern, 2) == SdkResult::Unsupported);
+    CHECK(colour.Set(Fn::FoldDetailsPattern, 1) == SdkResult::Unsupported);
+    CHECK(differs(expected, colour.settings()) == -1);
+}
+
 TEST_CASE("the resolution is given as a word of dots per inch, or by a name of up to 32 characters") {
     const TestCommands test(DeviceModel::Colour);
     CHECK(test.Get(Fn::Resolution, SdkMode::ValueType) == 4U);
