@@ -1351,6 +1351,10 @@ TEST_CASE("tab pages are told as all the page numbers of the table, and a groupe
     CHECK(test.Set<PageNumbers>(Fn::InsertSheetPages, {7}) == Ok);
     CHECK(test.pages() == Pages{3, 5, 9});
     CHECK(test.settings().source.selection == PaperSelection::AllPages);
+    // Whatever the pages: there, a page that an entry cannot hold is not looked at either.
+    CHECK(test.Set<PageNumbers>(Fn::InsertSheetPages, {7, 65536}) == Ok);
+    CHECK(test.pages() == Pages{3, 5, 9});
+    CHECK(test.paper().insertSheetCount == 3);
 }
 
 TEST_CASE("the tab paper of a source goes to its first slot or the first free one, and an odd word is plain tab") {

@@ -115,9 +115,9 @@ void LoadTabPaperInto(const SDK& command, PaperSource source) {
 
 SdkResult SetTabPages(const SDK& command, PageNumbers pages) {
     if (const SdkResult offered = CheckTabsOffered(command); offered != SdkResult::Ok) return offered;
-    if (!FitInEntries(pages)) return SdkResult::Unsupported;
     WorkingSettingsRecord& settings = command.settings();
     if (settings.page.layout == PageLayout::Booklet || IsGrouped(settings)) return SdkResult::Ok;
+    if (!FitInEntries(pages)) return SdkResult::Unsupported;
 
     if (std::exchange(settings.source.selection, PaperSelection::InsertSheets) != PaperSelection::InsertSheets) {
         command.ReloadAndCommit(SettingId::PaperSelection);
