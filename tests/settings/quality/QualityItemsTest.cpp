@@ -446,6 +446,12 @@ TEST_CASE("a colour depth is set by its command code, and a refused one leaves t
     CHECK(record.quality.colorDepth == ColorDepth::Standard);
     CHECK(record.pdl.quality.presetVariant == 2);
     record.pdl.quality.presetVariant = 1;
+    // The depth that the record holds is no change, greyed or not, and no choice of the user's.
+    record.quality.colorDepth = ColorDepth::High;
+    CHECK(set(2) == SdkResult::Ok);
+    CHECK(record.quality.colorDepth == ColorDepth::High);
+    CHECK(record.pdl.quality.presetVariant == 1);
+    record.quality.colorDepth = ColorDepth::Standard;
     CHECK(set(3) == SdkResult::Ok);
     CHECK(test.value(Id::ColorDepth) == "HQ2");
     CHECK(record.pdl.quality.presetVariant == 2);

@@ -189,6 +189,12 @@ constexpr Option kColorDepths[] = {
     {"HQ2", ColorDepth::Highest, text::DepthHighest, 3, {}, Swatch(bitmap::DepthHighest)},
 };
 
+/// The depth that a command's code stands for, whatever rows the list holds.
+std::optional<ColorDepth> DepthOfCode(uint32_t code) {
+    const auto* depth = std::ranges::find(kColorDepths, std::optional(code), &Option::sdkValue);
+    return depth == std::end(kColorDepths) ? std::nullopt : std::optional(depth->value.as<ColorDepth>());
+}
+
 /// Its commands come through the item "SDK$ColorDepth".
 class ColorDepthBox final : public CmSvComboBox {
 public:
@@ -209,18 +215,18 @@ public:
         const auto code = buffer.Read();
         if (!code) return SdkResult::Failed;
 
+        const auto depth = DepthOfCode(*code);
+        if (!depth) return SdkResult::Unsupported;
+
         WorkingSettingsRecord& record = context().settings();
-        // A depth that the record holds already is kept; the list is brought to it, since the command stores the
-        // list afterwards.
-        const OptionRow* row = findBySdkValue(*code);
-        if (row == nullptr) return SdkResult::Unsupported;
-        if (row->value == record.quality.colorDepth) {
-            Select(row);
+        if (*depth == record.quality.colorDepth) {
+            // Kept as it is. The list is brought to it all the same, since the command stores the list afterwards.
+            if (const OptionRow* held = findByValue(*depth)) Select(held);
             return SdkResult::Ok;
         }
         // A depth asked for is the user's own choice even when its row is greyed and the command refused.
         MarkAsUsersChoice(record, context().device().has(FeatureId::PixelDepth));
-        return SelectForCommand(row);
+        return SelectForCommand(findBySdkValue(*code));
     }
 
     SdkResult SetDefault(SdkFunctionId, SdkBuffer) override {
