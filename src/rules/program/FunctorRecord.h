@@ -91,6 +91,9 @@ enum class FunctorFlag : uint32_t {
 };
 using FunctorFlags = Flags<FunctorFlag>;
 inline constexpr FunctorFlags kQueryFlags = FunctorFlags::FromWord(0xFFFF0000);
+/// Of those, the ones that end only with a query that changed the predicate: its control's state, and a kept reason.
+inline constexpr FunctorFlags kReportedFlags{FunctorFlag::KeepReason, FunctorFlag::Disabled, FunctorFlag::Hidden,
+                                             FunctorFlag::ReadOnly, FunctorFlag::ReportState};
 
 /// What a property holds for one row of its table.
 struct PropertyRow {

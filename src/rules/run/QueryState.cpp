@@ -81,11 +81,13 @@ bool QueryState::Contains(ResultSet set, const FunctorRecord& record) const {
 }
 
 void QueryState::End() {
+    // What the host has been told of a setting ends with a query that changed it. A reason given to a setting that
+    // the query left alone stays protected until a query changes it.
+    for (FunctorRecord* record : changes_) record->flags.Clear(kReportedFlags);
     for (FunctorRecord* record : touched_) {
-        // A reason given to a setting that the query did not change stays protected until a query changes it.
-        const bool keepsReason = record->has(FunctorFlag::KeepReason) && !record->has(FunctorFlag::InChangedSet);
+        const FunctorFlags kept = record->flags & kReportedFlags;
         record->flags.Clear(kQueryFlags);
-        if (keepsReason) record->flags.Set(FunctorFlag::KeepReason);
+        record->flags.Set(kept);
         record->propagatedFrom = nullptr;
         ForgetQueryValues(*record);
     }

@@ -15,8 +15,8 @@ struct ResultSet {
 };
 
 /// All that lasts for one query and its propagation. Whatever is marked on a record through it is taken back by End,
-/// whether the query succeeded, failed or raised an error; only a kept reason outlasts a query that did not change its
-/// predicate.
+/// whether the query succeeded, failed or raised an error; only kReportedFlags outlast a query that did not change
+/// their predicate. Of those, a query sets the control's states only on the predicates that it changes.
 class QueryState {
 public:
     /// Sets flags among kQueryFlags.
