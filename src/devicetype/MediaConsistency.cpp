@@ -68,10 +68,10 @@ void ClampWeights(PaperTypeSlot& slot) {
 }  // namespace
 
 void SyncMediaEnabledSet(ProductClass productClass, DeviceRecord& device, bool overseas) {
-    for (size_t row = 0; row < kPaperTypeCapacity; ++row) {
-        PaperTypeSlot& slot = device.paperTypes[row];
+    for (size_t row = 0; PaperTypeSlot & slot : device.paperTypes) {
         if (slot.shown != 0 && slot.on == 0) device.enabledMedia.AssignRow(row, false);
         ClampWeights(slot);
+        ++row;
     }
     if (device.isSfp()) TieMediaToSizes(productClass, device, overseas);
     if (device.enabledMedia.empty() && !device.enabled.has(FlagId::MediaLibrary)) Switch(device, MediaId::Plain, true);

@@ -54,6 +54,12 @@ TEST_CASE("a value moves to a choice that is shown") {
     FixShownChoices(device);
     CHECK(device.spoolMode == SpoolMode{5});
     CHECK(device.punchKinds == PunchKind::FourHoles);
+
+    // Once its area is shown, the device kind follows the one choice shown.
+    device.shown.Set(Shown::DeviceKind);
+    FixShownChoices(device);
+    CHECK(device.shown.has(Shown::DeviceKind));
+    CHECK(device.isSfp());
 }
 
 TEST_CASE("a fold unit that is not offered becomes the simplest that is") {

@@ -394,6 +394,7 @@ TEST_CASE("the categories and the runs of types stand in their order, with their
 }
 
 TEST_CASE("the later office devices continue the numbers of the earlier ones") {
+    CHECK(ToDisplayedType(ProductClass::Krv, {Category::LaterOfficeMfp, 1}) == DeviceTypeId{Category::OfficeMfp, 69});
     CHECK(ToDisplayedType(ProductClass::Krv, {Category::LaterOfficeMfp, 2}) == DeviceTypeId{Category::OfficeMfp, 70});
     CHECK(FromDisplayedType(ProductClass::Krv, {Category::OfficeMfp, 70}) == DeviceTypeId{Category::LaterOfficeMfp, 2});
     for (const uint32_t bound : {68, 73}) {

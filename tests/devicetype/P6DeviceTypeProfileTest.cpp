@@ -4,13 +4,16 @@
 #include <cstring>
 #include <memory>
 
+#include "base/SplitPrinterData.h"
 #include "context/PCPdlData.h"
 #include "context/Units.h"
 #include "device/PrinterValues.h"
+#include "device/ScriptedDevice.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "device/source/PaperSourceTable.h"
 #include "devicetype/UserPaperLimits.h"
 #include "devinfo/DeviceInfoCache.h"
+#include "devinfo/MailBoxInfo.h"
 #include "support/TestContext.h"
 #include "support/TestDevice.h"
 #include "support/TestPrinter.h"
@@ -45,6 +48,12 @@ TEST_CASE_FIXTURE(MonoPrinter, "every category and type has a name, a descriptio
 
 TEST_CASE_FIXTURE(MonoPrinter, "applying a type keeps how it was chosen, and forgets the former device's media") {
     const uint32_t fetches = printer.GetPrinterDataDword(L"MediaGetCnt").value();
+    DeviceInfoCache& cache = *context->userData().deviceInfo();
+    MailBoxInfo boxes;
+    boxes.names[0][0] = 'A';
+    boxes.proofPrint[0] = 1;
+    cache.StoreMailBoxInfo(boxes);
+    REQUIRE(cache.Save());
     device.functions.Set(DeviceFunction::StoreOnly);
     device.autoGetDeviceInfo = 0;
     DeviceTypeId{DeviceCategory::OfficeMfp, 9}.AssignTo(device);
@@ -56,6 +65,33 @@ TEST_CASE_FIXTURE(MonoPrinter, "applying a type keeps how it was chosen, and for
     CHECK(device.autoGetDeviceInfo == 0);
     CHECK(context->userData().pdlData()->paperSizeRange.largest.width == 3200);
     CHECK(printer.GetPrinterDataDword(L"MediaGetCnt") == fetches + 1);
+    // The device is not asked for its settings, so it has no mailboxes either.
+    REQUIRE(cache.Save());
+    const auto names = ReadSplitPrinterData(context->printer(), mailbox_value::kBoxName, sizeof boxes.names);
+    const auto proofPrint =
+        ReadSplitPrinterData(context->printer(), mailbox_value::kProofPrint, sizeof boxes.proofPrint);
+    REQUIRE(names);
+    REQUIRE(proofPrint);
+    CHECK(std::ranges::count(*names, std::byte{0}) == std::ssize(*names));
+    CHECK(std::ranges::count(*proofPrint, std::byte{0}) == std::ssize(*proofPrint));
+}
+
+TEST_CASE("a type chosen by hand takes the device's own settings only when the type asks for them") {
+    const TestPrinter printer{DeviceModel::Colour, {DeviceInformationModuleFile()}};
+    const auto context = MakeTestContext(printer, kDeviceSheetRequest);
+    P6DeviceTypeProfile& profile = *context->userData().deviceTypeProfile();
+    DeviceRecord& device = context->device();
+    const device::ScriptedDevice scripted{std::string(device::ColourDeviceDescription())};
+    DeviceTypeId{DeviceCategory::OfficeMfp, 9}.AssignTo(device);
+    device.functions.Set(DeviceFunction::TypeChosenByHand);
+
+    device.autoGetDeviceInfo = 0;
+    CHECK(profile.ApplyDeviceInformation(nullptr) == TypeOutcome::Applied);
+    CHECK(device.engineSpeed != 50);
+    device.autoGetDeviceInfo = 1;
+    CHECK(profile.ApplyDeviceInformation(nullptr) == TypeOutcome::Fetched);
+    CHECK(device.engineSpeed == 50);
+    CHECK(DeviceTypeId::Of(device) == DeviceTypeId{DeviceCategory::OfficeMfp, 9});
 }
 
 TEST_CASE_FIXTURE(MonoPrinter, "a device that does not answer, and a category that cannot be, give the default one") {
@@ -213,6 +249,21 @@ TEST_CASE_FIXTURE(MonoPrinter, "the ends of the user paper range move within fix
     CHECK(inInches(limits.highestMaximum) == PaperExtent{1300, 5197});
 }
 
+TEST_CASE("the device sheets discard, as they open, the type changes that were never saved") {
+    const TestPrinter printer{DeviceModel::Mono};
+    {
+        DeviceTypeStore store(printer);
+        store.LoadTypeStore(DeviceTypeStore::Leftovers::Keep);
+        REQUIRE(store.Add(ImportedType(L"Ours")));
+        REQUIRE(store.SaveTypeStore());
+        REQUIRE(store.Add(ImportedType(L"Ours", L"Changed")));
+    }
+    REQUIRE(printer.GetPrinterDataValue(L"TImportedType1"));
+    const auto context = MakeTestContext(printer, kDeviceSheetRequest);
+    CHECK_FALSE(printer.GetPrinterDataValue(L"TImportedType1"));
+    CHECK(printer.GetPrinterDataValue(L"ImportedType1"));
+}
+
 TEST_CASE("without a printer, the one imported type is held in memory") {
     const TestPrinter installed;
     const auto driver = installed.GetPrinterDriverInfo<DRIVER_INFO_2W>();
@@ -240,6 +291,12 @@ TEST_CASE("without a printer, the one imported type is held in memory") {
     CHECK(profile.GetTypeDisplayName() == L"Ours");
     CHECK(device.holdsImportedType == 1);
     CHECK(P6DeviceTypeProfile(*context).store().FindByName(L"Ours"));
+
+    // A built-in type brings its paper sizes, and the largest of them.
+    DeviceTypeId{DeviceCategory::OfficeMfp, 9}.AssignTo(device);
+    CHECK(profile.ApplyDeviceInformation(nullptr) == TypeOutcome::Applied);
+    CHECK(IsPaperSizeFlagSet(device, PaperCode::A3, PaperSizeFlag::On));
+    CHECK(context->userData().pdlData()->paperSizeRange.largest.width == 3200);
 
     device.category = DeviceCategory::None;
     CHECK(profile.ApplyDeviceInformation(nullptr) == TypeOutcome::Applied);

@@ -328,6 +328,21 @@ TEST_CASE("the page setup, finishing and device settings pages hold these items 
                                 GroupId::MixedPaper});
 }
 
+TEST_CASE("the basic settings page shows the main pages' own items, and the job-operation dialog its three") {
+    const TestSettings test(DeviceModel::Colour);
+    const CmSvGroup* basic = test.manager().FindGroup(GroupId::BasicSettings);
+    REQUIRE(basic != nullptr);
+    std::string ids;
+    for (const CmSvItem* item : basic->items()) ids += std::to_string(std::to_underlying(item->id())) + ' ';
+    CHECK(ids ==
+          "1023 1035 1036 1037 1038 1039 1042 1043 1044 1049 1051 1056 1058 1059 1290 3001 3604 3690 3817 3854 ");
+    CHECK(IdsOf(test, GroupId::DyrkJobOperation) == "3824 3853 3825");
+    // The page's items are the same objects as those of the pages that own them.
+    for (const SettingId borrowed : {SettingId::PageSize, SettingId::Color, SettingId::EnvelopeSettingButton}) {
+        CHECK(basic->FindItem(borrowed) == test.manager().FindItem(borrowed));
+    }
+}
+
 TEST_CASE("the quality page's detail dialogs hold these items in this order, with the halftones of the model") {
     const std::string_view details =
         "3121 3122 5130 5129 3142 3128 3124 {} 3135 3855 3625 3144 3145 3284 3652 3294 3622 3653 3217 5144 5145 3638 "
