@@ -14,6 +14,7 @@
 #include "device/DeviceDefaults.h"
 #include "device/PdlRegistry.h"
 #include "device/media/DeviceMediaRow.h"
+#include "device/media/JobMedia.h"
 #include "device/media/PaperTypeTable.h"
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
@@ -1960,6 +1961,53 @@ TEST_CASE("A job on tab paper of the device's library leaves the medium to the p
     valid = Validated(core, record);
     CHECK(valid.pdl.paper.jobMedia == MediaChoice{BrandId{1}, MediaId::PrinterDefault});
     CHECK(valid.pdl.paper.inserts.has(InsertFlag::FrontCover));
+}
+
+TEST_CASE("A job chosen by paper type loses its covers where the pages that it prints on are tab paper") {
+    TestCore core;
+    DeviceRecord& device = FitMultifunction(core);
+    device.enabled.Set({FlagId::MediaLibrary, FlagId::FrontBackCover, FlagId::InsertSheet});
+    device.shown.Set(ShownFlagId::FormToTray);
+    EnablePaperType(device, MediaId::Tab, 0, 0xFFFF);
+    Record record = DefaultsOn(core, PaperCode::A4);
+    OnMedia(record, MediaId::Plain);
+    PdlPaperSettings& paper = record.pdl.paper;
+    paper.flags.Set(PaperFlag::ByPaperType);
+    paper.inserts.Set({InsertFlag::FrontCover, InsertFlag::BackCover});
+
+    using Paper = PdlPaperSettings;
+    using enum PaperSelection;
+    // The first medium that is tab paper decides, by whether the pages of the selection are printed on it.
+    const struct {
+        MediaChoice Paper::* tabs;
+        PaperSelection selection;
+        bool dropped;
+    } cases[] = {
+        {&Paper::jobMedia, AllPages, true},
+        {&Paper::jobMedia, InsertSheets, true},
+        {&Paper::firstPageMedia, AllPages, false},
+        {&Paper::firstPageMedia, FirstAndLast, true},
+        {&Paper::firstPageMedia, AddCover, true},
+        {&Paper::secondPageMedia, FirstAndLast, false},
+        {&Paper::secondPageMedia, FirstSecondAndLast, true},
+        {&Paper::lastPageMedia, FirstAndLast, true},
+        {&Paper::lastPageMedia, AddCover, false},
+    };
+    for (const auto& c : cases) {
+        CAPTURE(&c - cases);
+        const auto [tabs, selection, dropped] = c;
+        for (const MediaField field :
+             {&Paper::jobMedia, &Paper::firstPageMedia, &Paper::secondPageMedia, &Paper::lastPageMedia}) {
+            paper.*field = {BrandId::BuiltIn, MediaId::Plain};
+        }
+        paper.*tabs = {BrandId::BuiltIn, MediaId::Tab};
+        record.source.selection = selection;
+        const Record valid = Validated(core, record);
+        REQUIRE(valid.source.selection == selection);
+        REQUIRE(valid.pdl.paper.*tabs == MediaChoice{BrandId::BuiltIn, MediaId::Tab});
+        CHECK(valid.pdl.paper.inserts.has(InsertFlag::FrontCover) == !dropped);
+        CHECK(valid.pdl.paper.inserts.has(InsertFlag::BackCover) == !dropped);
+    }
 }
 
 TEST_CASE(
