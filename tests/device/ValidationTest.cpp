@@ -22,6 +22,7 @@
 #include "device/source/PaperSourceInfoList.h"
 #include "device/source/PaperSourceList.h"
 #include "device/source/PaperSourceTable.h"
+#include "device/validation/ObjectivePreset.h"
 #include "device/validation/Validators.h"
 #include "support/DataFiles.h"
 #include "support/ImportRedirect.h"
@@ -192,6 +193,7 @@ TEST_CASE("The binding edge follows the orientation, and the staple moves with i
         short orientation;
         StaplePosition position;
         int edgeAfter, positionAfter;
+        PagesPerSheet pages = PagesPerSheet::Unset;  // several pages to a sheet, which two, six or eight turn
     };
     using enum StaplePosition;
     const Case cases[] = {
@@ -202,6 +204,9 @@ TEST_CASE("The binding edge follows the orientation, and the staple moves with i
         {BindingEdge::ShortTop, DMORIENT_LANDSCAPE, TopDouble, 3, 16},
         {BindingEdge::ShortTop, DMORIENT_PORTRAIT, LeftDouble, 2, 9},
         {BindingEdge::ShortBottom, DMORIENT_LANDSCAPE, TopDouble, 3, 15},
+        {BindingEdge::ShortBottom, DMORIENT_PORTRAIT, BottomDouble, 3, 16, PagesPerSheet::Two},
+        {BindingEdge::ShortBottom, DMORIENT_PORTRAIT, BottomDouble, 2, 10, PagesPerSheet::Four},
+        {BindingEdge::ShortTop, DMORIENT_PORTRAIT, TopDouble, 3, 16, PagesPerSheet::Six},
     };
     TestCore core;
     FitEverything(core);
@@ -213,6 +218,10 @@ TEST_CASE("The binding edge follows the orientation, and the staple moves with i
         record.dm.dmOrientation = c.orientation;
         record.layout.bindingEdge = c.edge;
         record.finishing.staplePosition = c.position;
+        if (c.pages != PagesPerSheet::Unset) {
+            record.page.layout = PageLayout::MultiplePages;
+            record.layout.pagesPerSheet = c.pages;
+        }
         record = Validated(core, record);
         CHECK(std::to_underlying(record.layout.bindingEdge) == c.edgeAfter);
         CHECK(std::to_underlying(record.finishing.staplePosition) == c.positionAfter);
@@ -242,9 +251,12 @@ TEST_CASE("Mixed paper sizes take the pair of the job's size, and are dropped fo
         CAPTURE(std::to_underlying(paper));
         Record record = DefaultsOn(core, paper);
         record.pdl.finishing.mixedPaper = {.flags = MixedPaperFlag::On, .kind = MixedPaperKind::A3WithA4, .pattern = 1};
+        record.layout.gutter = 10;
         record = Validated(core, record);
         CHECK(record.pdl.finishing.mixedPaper.isOn() == (kind != 0));
         if (kind != 0) CHECK(std::to_underlying(record.pdl.finishing.mixedPaper.kind) == kind);
+        // The binding margin of a mixed job means something else, so it goes with the mixed sizes.
+        CHECK(record.layout.gutter == (kind != 0 ? 10 : 0));
     }
 }
 
@@ -1492,6 +1504,45 @@ TEST_CASE("Colour mode, objective, resolution, depth and trapping are fitted to 
         core.options().flags().Set(DeviceOptionFlag::UserAuthentication);
         record.graphics.flags.Clear(kMetafile);
         CHECK(Validated(core, record).graphics.flags.hasAll(kMetafile));
+    }
+    SUBCASE("an adjustment that the device lacks takes the objective's value, and one that it has stays") {
+        const ClassCapabilityMask preset = GetClassCapabilityMask(
+            record.productClass(), DefaultObjective(core->driverData()->productClass, device), device);
+        PdlQualitySettings& quality = record.pdl.quality;
+        quality.sharpness = preset.sharpness == 2 ? 4 : 2;
+        quality.strokeWidthMode = preset.strokeWidthMode == DefaultOnOff::On ? DefaultOnOff::Off : DefaultOnOff::On;
+        for (const bool sharpness : {false, true}) {
+            CAPTURE(sharpness);
+            device.enabled.Assign(FlagId::Sharpness, sharpness);
+            device.enabled.Assign(FlagId::StrokeWidth, !sharpness);
+            const PdlQualitySettings valid = Validated(core, record).pdl.quality;
+            CHECK(valid.sharpness == (sharpness ? quality.sharpness : preset.sharpness));
+            CHECK(valid.strokeWidthMode == (sharpness ? preset.strokeWidthMode : quality.strokeWidthMode));
+        }
+    }
+    SUBCASE("the colour mode's extension stays on colour jobs printed on one side, or on a low-end device") {
+        device.enabled.Set({FlagId::ColorModeExtension, FlagId::TrueCms});
+        device.enabled.Clear({FlagId::LowEndDevice, FlagId::ExternalController});
+        record.graphics.colorMode = OutputColor::Color;
+        record.dm.dmColor = DMCOLOR_COLOR;
+        record.graphics.resolution = record.dm.dmPrintQuality = 600;
+        record.page.flags.Clear(PageFlag::TwoSided);
+        record.dm.dmDuplex = DMDUP_SIMPLEX;
+        record.pdl.quality.colorModeExtension = 1;
+        CHECK(Validated(core, record).pdl.quality.colorModeExtension == 1);
+        TwoSided(record);
+        CHECK(Validated(core, record).pdl.quality.colorModeExtension == 0);
+        device.enabled.Set(FlagId::LowEndDevice);
+        CHECK(Validated(core, record).pdl.quality.colorModeExtension == 1);
+    }
+    SUBCASE("automatic colour in PCL6 has the host look at the pages first, unless the printer does not spool") {
+        record.graphics.colorMode = OutputColor::Auto;
+        record.job.flags.Clear({JobFlag::Folverin, JobFlag::FolverinSwitch});
+        const Record valid = Validated(core, record);
+        REQUIRE(valid.graphics.colorMode == OutputColor::Auto);
+        CHECK(valid.job.flags.hasAll({JobFlag::Folverin, JobFlag::FolverinSwitch}));
+        core.options().header().spoolMode = SpoolMode::Disabled;
+        CHECK_FALSE(Validated(core, record).job.flags.has(JobFlag::Folverin));
     }
     SUBCASE("simple trapping is off for black-and-white jobs and has its usual width and density") {
         device.enabled.Set(FlagId::Trapping);
