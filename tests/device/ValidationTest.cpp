@@ -1281,7 +1281,7 @@ TEST_CASE("Each value of a PCL6 part is judged at its own place, and passes with
         range(362, 1, 0, 2),
         range(363, 1, 0, 2),
         range(379, 1, 0, 4),
-        range(414, 1, 1, 3),
+        {414, 1, {1, 2, 3}, {0, 4}},
         range(415, 1, 0, 2),
         range(416, 1, 0, 4),
         range(419, 1, 0, 3),

@@ -61,6 +61,36 @@ TEST_CASE("an objective on a black-and-white device leaves out colour, and 1200 
     }
 }
 
+TEST_CASE("an objective's rendering depth sets the bits per pixel, and its toner densities are taken as they stand") {
+    DeviceRecord device = BareDevice();
+    const struct {
+        RenderingDepth depth;
+        uint8_t bitsPerPixel;
+        bool oneBitThroughout;
+    } cases[] = {
+        {RenderingDepth::OneBitThroughout, 1, true},
+        {RenderingDepth::OneBit, 1, false},
+        {RenderingDepth::FullColor, 24, false},
+    };
+    for (const auto& [depth, bitsPerPixel, oneBitThroughout] : cases) {
+        CAPTURE(std::to_underlying(depth));
+        const auto record = UsedRecord();
+        record->graphics.surfaceBitsPerPixel = 1;
+        record->pdl.quality.flags.Assign(QualityFlag::OneBitRendering, !oneBitThroughout);
+        record->pdl.quality.cyanDensity = record->pdl.quality.blackDensity = 9;
+        ClassCapabilityMask preset = Preset();
+        preset.renderingDepth = depth;
+        preset.cyanDensity = 2;
+        preset.blackDensity = 6;
+        ApplyObjectivePreset(ProductClass::Pcl6, device, *record, preset);
+        CHECK(record->graphics.bitsPerPixel == bitsPerPixel);
+        CHECK(record->graphics.surfaceBitsPerPixel == 24);
+        CHECK(record->pdl.quality.flags.has(QualityFlag::OneBitRendering) == oneBitThroughout);
+        CHECK(record->pdl.quality.cyanDensity == 2);
+        CHECK(record->pdl.quality.blackDensity == 6);
+    }
+}
+
 TEST_CASE("an objective whose details the user edited replaces only the colour matching") {
     const DeviceRecord device = BareDevice();
     const auto record = UsedRecord();
