@@ -2,7 +2,7 @@
 
 #include "device/ResourceLocale.h"
 #include "ids/Locales.h"
-#include "support/ImportRedirect.h"
+#include "support/JapaneseModule.h"
 #include "support/TestCore.h"
 #include "support/TestText.h"
 
@@ -25,24 +25,6 @@ TEST_CASE("the built-in watermarks take their texts from the language module") {
 
     for (const uint32_t id : {0u, 6u, 0x10001u}) CHECK_FALSE(BuildBuiltinWatermark(*core, id));
 }
-
-/// Has the language module speak Japanese while it lives.
-class JapaneseModule {
-public:
-    static int WINAPI Load(HINSTANCE module, UINT id, LPWSTR buffer, int size) {
-        static constexpr wchar_t kJapanese[] = L"ja-JP";
-        if (id == std::to_underlying(text::ResourceLocale) && size == 0) {
-            *reinterpret_cast<const wchar_t**>(buffer) = kJapanese;
-            return static_cast<int>(std::size(kJapanese) - 1);
-        }
-        return original(module, id, buffer, size);
-    }
-
-private:
-    static inline decltype(&LoadStringW) original = reinterpret_cast<decltype(&LoadStringW)>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "LoadStringW")));
-    ImportRedirect redirect_{ModuleHandle(), "LoadStringW", Load};
-};
 
 TEST_CASE("in Japanese only the first built-in watermark is a seal: one upright character in a ring") {
     const TestCore core;
