@@ -373,6 +373,102 @@ TEST_CASE("blocks that end before the fields that are read are refused as bad ar
     CHECK_MESSAGE(caller.crashes.events().empty(), caller.crashes.Describe());
 }
 
+TEST_CASE("the sheet host's title and result blocks are refused where they end before their fields, at any address") {
+    const HostileCaller caller;
+    std::wstring printerName = caller.name;
+    Bytes output(caller.defaults.bytes().size());
+    DOCUMENTPROPERTYHEADER document{.cbSize = sizeof(DOCUMENTPROPERTYHEADER),
+                                    .hPrinter = caller.printer.handle(),
+                                    .pszPrinterName = printerName.data(),
+                                    .pdmIn = const_cast<DEVMODEW*>(caller.defaults.get()),
+                                    .pdmOut = reinterpret_cast<DEVMODEW*>(output.data()),
+                                    .fMode = DM_IN_BUFFER | DM_OUT_BUFFER | DM_IN_PROMPT};
+    DEVICEPROPERTYHEADER device{.cbSize = sizeof(DEVICEPROPERTYHEADER),
+                                .hPrinter = caller.printer.handle(),
+                                .pszPrinterName = printerName.data()};
+    const struct {
+        const char* name;
+        decltype(DrvDocumentPropertySheets)* sheet;
+        void* header;
+    } sheets[] = {
+        {"DrvDocumentPropertySheets", &caller.Find<decltype(DrvDocumentPropertySheets)>("DrvDocumentPropertySheets"),
+         &document},
+        {"DrvDevicePropertySheets", &caller.Find<decltype(DrvDevicePropertySheets)>("DrvDevicePropertySheets"),
+         &device},
+    };
+    // The title block is filled up to the instance; its icon is the host's. The result block is read for its result.
+    constexpr WORD kTitleThroughInstance = offsetof(PROPSHEETUI_INFO_HEADER, hInst) + sizeof(HINSTANCE);
+    constexpr LONG_PTR kUntouched = 0x5A5A;
+    const struct {
+        WORD reason;
+        std::vector<WORD> shortSizes;  // each ends inside a field that is read or written, or right before one
+        Bytes whole;
+    } blocks[] = {
+        {PROPSHEETUI_REASON_GET_INFO_HEADER,
+         {0, 2, 3, 8, 16, 24, kTitleThroughInstance - 1},
+         [&] {
+             PROPSHEETUI_INFO_HEADER fields{.cbSize = kTitleThroughInstance};
+             fields.IconID = kUntouched;
+             return CopyBytesOf(fields);
+         }()},
+        {PROPSHEETUI_REASON_SET_RESULT,
+         {0, 2, 8, 16, sizeof(SETRESULT_INFO) - 1},
+         CopyBytesOf(SETRESULT_INFO{.cbSize = sizeof(SETRESULT_INFO), .Result = CPSUI_CANCEL})},
+    };
+
+    for (const auto& [sheetName, sheet, header] : sheets) {
+        const std::string named = sheetName;
+        CAPTURE(named);
+        const auto call = [&](WORD reason, void* block, LONG_PTR* result = nullptr) {
+            PROPSHEETUI_INFO host{.cbSize = sizeof(PROPSHEETUI_INFO), .Reason = reason, .Result = kUntouched};
+            host.lParamInit = reinterpret_cast<LPARAM>(header);
+            const LONG answer = sheet(&host, reinterpret_cast<LPARAM>(block));
+            if (result != nullptr) *result = host.Result;
+            return answer;
+        };
+        for (const auto& block : blocks) {
+            CAPTURE(block.reason);
+            for (const WORD size : block.shortSizes) {
+                CAPTURE(size);
+                // The block ends where its size says, or after the size itself, right before a page that may not be
+                // touched.
+                Bytes fields(block.whole.begin(), block.whole.begin() + std::max<size_t>(size, sizeof(WORD)));
+                StoreAt(fields, 0, size);
+                const test::GuardedBytes shortened(fields);
+                LONG_PTR result = 0;
+                SetLastError(0);
+                CHECK(call(block.reason, shortened.bytes().data(), &result) == -1);
+                CHECK(GetLastError() == ERROR_INVALID_PARAMETER);
+                CHECK(result == kUntouched);
+                CHECK(std::ranges::equal(shortened.bytes(), fields));
+            }
+            // Whole, the block is answered alike wherever it lies.
+            std::optional<Outcome> aligned;
+            for (const size_t offset : {0, 1, 2, 3, 4}) {
+                CAPTURE(offset);
+                const PlacedBytes placed(block.whole, offset);
+                LONG_PTR result = 0;
+                const Outcome outcome{call(block.reason, placed.as<void>(), &result), placed.copy()};
+                if (!aligned) aligned = outcome;
+                CHECK(outcome == *aligned);
+                CHECK(result == (block.reason == PROPSHEETUI_REASON_SET_RESULT ? CPSUI_CANCEL : kUntouched));
+            }
+            CHECK(aligned->answer == 1);
+            if (block.reason == PROPSHEETUI_REASON_GET_INFO_HEADER) {
+                const auto filled = LoadAt<PROPSHEETUI_INFO_HEADER>(aligned->written).value();
+                CHECK(filled.Flags == (PSUIHDRF_PROPTITLE | PSUIHDRF_NOAPPLYNOW));
+                CHECK(filled.pTitle == printerName.data());
+                CHECK(filled.hInst == caller.module.get());
+                CHECK(filled.IconID == kUntouched);
+            } else {
+                CHECK(aligned->written == block.whole);
+            }
+        }
+    }
+    CHECK(output == Bytes(output.size()));
+    CHECK_MESSAGE(caller.crashes.events().empty(), caller.crashes.Describe());
+}
+
 TEST_CASE("a settings or sheet header that ends before its fields is refused as a bad argument") {
     const HostileCaller caller;
     auto& document = caller.Find<decltype(DrvDocumentPropertySheets)>("DrvDocumentPropertySheets");

@@ -35,7 +35,7 @@ struct SheetHost {
 };
 
 TEST_CASE_FIXTURE(SheetHost, "the sheet is titled after the printer and has no Apply button") {
-    PROPSHEETUI_INFO_HEADER description{};
+    PROPSHEETUI_INFO_HEADER description{.cbSize = sizeof(description)};
     CHECK(Call(PROPSHEETUI_REASON_GET_INFO_HEADER, &description) == 1);
     CHECK(description.Flags == 6);
     CHECK(description.pTitle == name);
@@ -99,7 +99,7 @@ TEST_CASE_FIXTURE(SheetHost, "a header whose size does not reach the fields that
     // The system's own header, of the size it says, is read as before.
     header.cbSize = sizeof(header);
     info.lParamInit = reinterpret_cast<LPARAM>(&header);
-    PROPSHEETUI_INFO_HEADER description{};
+    PROPSHEETUI_INFO_HEADER description{.cbSize = sizeof(description)};
     CHECK(Call(PROPSHEETUI_REASON_GET_INFO_HEADER, &description) == 1);
 }
 
@@ -111,7 +111,7 @@ TEST_CASE_FIXTURE(SheetHost, "a sheet's header that lies at an address of 4 mod 
     const MutableByteView place = MutableByteView(std::as_writable_bytes(std::span(blocks))).subspan(4);
     StoreAt(place, 0, header);
     info.lParamInit = reinterpret_cast<LPARAM>(place.data());
-    PROPSHEETUI_INFO_HEADER description{};
+    PROPSHEETUI_INFO_HEADER description{.cbSize = sizeof(description)};
     CHECK(Call(PROPSHEETUI_REASON_GET_INFO_HEADER, &description) == 1);
     CHECK(description.pTitle == name);
 

@@ -161,46 +161,60 @@ LONG InitialiseSheet(SheetResources& call, PROPSHEETUI_INFO& host, const SheetPr
     return kDone;
 }
 
-LONG DescribeSheet(PROPSHEETUI_INFO_HEADER* description, const SheetProtocol& protocol) {
-    if (description == nullptr) return kFailed;
-    description->Flags = PSUIHDRF_PROPTITLE | PSUIHDRF_NOAPPLYNOW;
-    description->pTitle = protocol.printerName();
-    description->hInst = ModuleHandle();
+/// Whether a block of `size` bytes reaches `end`, where the last field that is read or written in it ends. A shorter
+/// one is refused with ERROR_INVALID_PARAMETER.
+bool Reaches(size_t size, size_t end) {
+    if (size >= end) return true;
+    SetStashedLastError(ERROR_INVALID_PARAMETER);
+    return false;
+}
+
+/// Whether the caller's header says that it holds every field read here: its size is its first field.
+template <typename Header>
+bool HoldsItsFields(const Header& header) {
+    return Reaches(header.cbSize, sizeof(Header));
+}
+
+/// The host's blocks of the two reasons below need not be aligned, and begin with their size; a missing one is refused
+/// as one whose size is 0.
+bool BlockReaches(const void* block, size_t end) {
+    return Reaches(FieldAt<WORD>(block), end);
+}
+
+/// Fills the flags, the title and the instance of the host's block, which it must reach; the icon is left to the host.
+LONG DescribeSheet(void* description, const SheetProtocol& protocol) {
+    using Header = PROPSHEETUI_INFO_HEADER;
+    if (!BlockReaches(description, offsetof(Header, hInst) + sizeof(HINSTANCE))) return kFailed;
+    StoreFieldAt(description, offsetof(Header, Flags), WORD{PSUIHDRF_PROPTITLE | PSUIHDRF_NOAPPLYNOW});
+    StoreFieldAt(description, offsetof(Header, pTitle), protocol.printerName());
+    StoreFieldAt(description, offsetof(Header, hInst), ModuleHandle());
     return kDone;
 }
 
-LONG SetSheetResult(SheetResources& call, PROPSHEETUI_INFO& host, const SETRESULT_INFO* outcome,
-                    const SheetProtocol& protocol) {
-    if (outcome == nullptr || (KeptSheet(host) == nullptr && !OpenSheet(call, host, protocol))) return kFailed;
+/// Takes the result from the host's block, which must reach it, before anything is opened for it.
+LONG SetSheetResult(SheetResources& call, PROPSHEETUI_INFO& host, const void* outcome, const SheetProtocol& protocol) {
+    if (!BlockReaches(outcome, offsetof(SETRESULT_INFO, Result) + sizeof(LRESULT))) return kFailed;
+    const auto result = FieldAt<LRESULT>(outcome, offsetof(SETRESULT_INFO, Result));
+    if (KeptSheet(host) == nullptr && !OpenSheet(call, host, protocol)) return kFailed;
     const HostedSheet& sheet = call.sheet ? *call.sheet : *KeptSheet(host);
     call.entered->Enter(sheet.context().sheetReads());
-    if (!protocol.TakeResult(sheet.context(), outcome->Result)) return kFailed;
-    host.Result = outcome->Result;
+    if (!protocol.TakeResult(sheet.context(), result)) return kFailed;
+    host.Result = result;
     return kDone;
 }
 
 LONG AnswerHost(SheetResources& call, PROPSHEETUI_INFO& host, LPARAM parameter, const SheetProtocol& protocol) {
     switch (host.Reason) {
     case PROPSHEETUI_REASON_INIT: return InitialiseSheet(call, host, protocol);
-    case PROPSHEETUI_REASON_GET_INFO_HEADER:
-        return DescribeSheet(reinterpret_cast<PROPSHEETUI_INFO_HEADER*>(parameter), protocol);
+    case PROPSHEETUI_REASON_GET_INFO_HEADER: return DescribeSheet(reinterpret_cast<void*>(parameter), protocol);
     case PROPSHEETUI_REASON_SET_RESULT:
-        return SetSheetResult(call, host, reinterpret_cast<const SETRESULT_INFO*>(parameter), protocol);
+        return SetSheetResult(call, host, reinterpret_cast<const void*>(parameter), protocol);
     case PROPSHEETUI_REASON_DESTROY:
         call.sheet.reset(KeptSheet(host));
         host.UserData = 0;
         return kDone;
     default: return kFailed;
     }
-}
-
-/// Whether the caller's header says that it holds every field read here: its size is its first field. A shorter one
-/// is refused with ERROR_INVALID_PARAMETER.
-template <typename Header>
-bool HoldsItsFields(const Header& header) {
-    if (header.cbSize >= sizeof(Header)) return true;
-    SetStashedLastError(ERROR_INVALID_PARAMETER);
-    return false;
 }
 
 /// The caller's header, which need not be aligned, as far as its size says it reaches and `Copy` has room; the rest of
