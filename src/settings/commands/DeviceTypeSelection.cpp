@@ -191,12 +191,14 @@ bool RegisterPendingImportedType(DriverContext& context) {
     if (device.holdsImportedType != 1 || context.printer().isPseudo() || profile == nullptr) return false;
     if (FieldText(device.typeInfo.displayName).empty()) return false;
 
+    // A type that cannot be filed leaves the device record as it was, so that no later write stores it as chosen.
+    const DeviceRecordChange change(context);
     device.functions.Set(DeviceFunction::TypeChosenByHand);
     // The stored type must not carry the mark, or choosing it would bring the mark back.
     device.holdsImportedType = 0;
     const bool filed = profile->store().Add(device) && profile->store().SaveTypeStore() &&
                        context.core().StoreDeviceOptions(context.deviceOptions());
-    device.holdsImportedType = !filed;
+    if (!filed) change.RollBack(false);
     return filed;
 }
 

@@ -37,7 +37,8 @@ private:
 };
 
 /// A device record that was set up without a printer carries its imported type itself. Once it has a printer, this
-/// adds that type to the printer's. False when there was nothing to add or it could not be stored.
+/// adds that type to the printer's and marks it as chosen. False when there was nothing to add or it could not be
+/// stored; the device record is then as it was.
 bool RegisterPendingImportedType(DriverContext& context);
 
 }  // namespace velmo

@@ -60,9 +60,12 @@ TEST_CASE_FIXTURE(TypeCommand, "the device types are listed after the categories
     CHECK(DeviceTypeSelection(*context, SdkMode::GetValue, {}) == SdkResult::Failed);
 }
 
-TEST_CASE_FIXTURE(TypeCommand, "a chosen device type is stored with the printer") {
+TEST_CASE_FIXTURE(TypeCommand, "a chosen device type is stored with the printer, and sets its add-in switches") {
     for (const uint32_t type : {0U, 4U, 0x00040043U, 0x00080034U}) {
+        // The switches that an earlier type left: none of these types has an add-in.
+        for (const wchar_t* addin : {L"VlAdAPM", L"VlAdEPM"}) printer.SetPrinterDataDword(addin, 1);
         CHECK(Choose({type}) == SdkResult::Ok);
+        for (const wchar_t* addin : {L"VlAdAPM", L"VlAdEPM"}) CHECK(printer.GetPrinterDataDword(addin) == 0U);
         CHECK(Stored().type == type);
         CHECK(FieldText(Stored().name).empty());
         CHECK((context->device().category == DeviceCategory::LaterOfficeMfp) == (type == 0x00040043));
@@ -118,6 +121,63 @@ TEST_CASE_FIXTURE(TypeCommand, "a type that came with the device options becomes
     CHECK(context->device().holdsImportedType == 0);
     CHECK(Stored().type == 99);
     CHECK(FieldText(Stored().name) == L"Ours");
+}
+
+TEST_CASE_FIXTURE(
+    TypeCommand, "a pending type of the device options is the printer's, and the chosen one, before anything is read") {
+    // The device options as a set-up without a printer may leave them: an imported type that is not chosen yet.
+    const auto arrive = [&](uint8_t pending, std::wstring_view name) {
+        DeviceRecord& device = context->device();
+        DeviceTypeId{DeviceCategory::Imported}.AssignTo(device);
+        device.functions.Clear(DeviceFunction::TypeChosenByHand);
+        device.holdsImportedType = pending;
+        CopyText(device.typeInfo.displayName, name);
+        REQUIRE(context->core().StoreDeviceOptions(context->deviceOptions()));
+        context = MakeTestContext(printer);
+        return context->deviceOptions();
+    };
+    const auto read = [&] {
+        DeviceTypeValue value{};
+        CHECK(DeviceTypeSelection(*context, SdkMode::GetValue, SdkBuffer::Of(value)) == SdkResult::Ok);
+        return value;
+    };
+    /// What the printer keeps, as the next program finds it before it asks for anything.
+    const auto kept = [&] { return MakeTestContext(printer); };
+    const auto keepsType = [&] {
+        return kept()->userData().deviceTypeProfile()->store().FindByName(L"Ours") != nullptr;
+    };
+
+    // Without the mark, or without a name, there is nothing to file.
+    for (const auto& [pending, name] : {std::pair<uint8_t, std::wstring_view>{0, L"Ours"}, {1, L""}}) {
+        CAPTURE(pending);
+        const DeviceOptionBlock arrived = arrive(pending, name);
+        CHECK(read().type == DeviceTypeValue::kAutomatic);
+        CHECK(List().back() != DeviceTypeValue::kImported);
+        CHECK(context->deviceOptions() == arrived);
+        CHECK(kept()->device().holdsImportedType == pending);
+        CHECK_FALSE(keepsType());
+    }
+
+    // A type whose device options cannot be stored is not taken as chosen, in memory or by a later write.
+    const DeviceOptionBlock arrived = arrive(1, L"Ours");
+    {
+        const UniqueKernelHandle closed = test::MakeClosedStoreLock(printer.name());
+        CHECK(read().type == DeviceTypeValue::kAutomatic);
+        CHECK(context->deviceOptions() == arrived);
+    }
+    CHECK(kept()->device().holdsImportedType == 1);
+
+    // Stored, it is listed, read and kept as the chosen type, and the mark is gone.
+    const DeviceTypeValue chosen = read();
+    CHECK(chosen.type == DeviceTypeValue::kImported);
+    CHECK(FieldText(chosen.name) == L"Ours");
+    CHECK(List().back() == DeviceTypeValue::kImported);
+    const auto next = kept();
+    CHECK(next->device().holdsImportedType == 0);
+    CHECK(next->device().functions.has(DeviceFunction::TypeChosenByHand));
+    CHECK(next->device().category == DeviceCategory::Imported);
+    CHECK(keepsType());
+    CHECK(Stored().type == DeviceTypeValue::kImported);
 }
 
 }  // namespace
