@@ -1238,6 +1238,33 @@ TEST_CASE("the device's configuration is fetched by command and marked current, 
     CHECK(test.Run(SdkMode::GetValue, Fn::FetchDeviceConfiguration, SdkBuffer::Of(unused)) == Unsupported);
 }
 
+TEST_CASE(
+    "a configuration fetched by command widens the stored paper range to the device's sizes, and keeps its name") {
+    TestCommands test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::GenericCompatible);
+    test.device().enabled.Set(FlagId::UseBidi);
+    test.SkipGate();
+    UserPaperRange& range = test.device().userPaper;
+    range.minWidth = 1000;
+    range.minLength = 1500;
+    range.maxWidth = 2200;
+    range.maxLength = 3000;
+    // The device offers A4 and A3 alone, 210 x 297 and 297 x 420 mm, so the range must take in A3.
+    const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+    REQUIRE(test.Run(SdkMode::Execute, Fn::FetchDeviceConfiguration) == Ok);
+    const auto later = MakeTestContext(test.printer());
+    const UserPaperRange stored = later->device().userPaper;
+    CHECK(stored.minWidth == 1000);
+    CHECK(stored.minLength == 1500);
+    CHECK(stored.maxWidth == 2970);
+    CHECK(stored.maxLength == 4200);
+    // The model name that the device told, with the language that the driver speaks to it, is kept for the next
+    // program too.
+    std::array<wchar_t, 32> model{};
+    CHECK(RunSdkCommand(*later, SdkMode::GetValue, Fn::ModelName, SdkBuffer(model.data())) == Ok);
+    CHECK(FieldText(model) == L"Velmo C500 PCL6");
+}
+
 TEST_CASE("a configuration fetched from the device that the store refuses stays out of the device record") {
     TestCommands test(DeviceModel::Colour);
     test.device().enabled.Set(FlagId::GenericCompatible);
