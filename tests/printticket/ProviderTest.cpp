@@ -329,6 +329,66 @@ TEST_CASE("missing namespaces are declared under prefixes that are free") {
     CHECK(XmlOf(*reread).contains(L"ns0003:type=\"ns0002:integer\">7<"));
     CHECK(ticket.QualifyName({L"JobCopiesAllDocuments"}) == L"k:JobCopiesAllDocuments");
     CHECK_FALSE(XmlOf(*reread).contains(L"ns0004"));
+
+    // Where the first prefix is free, the first missing namespace takes it.
+    const XmlDocument plain = CreateXmlDocument();
+    REQUIRE(LoadXml(*plain, L"<f:PrintTicket xmlns:f='" + std::wstring(UriOf(Namespace::Framework)) + L"' xmlns:k='" +
+                                std::wstring(UriOf(Namespace::Keywords)) + L"'/>") == S_OK);
+    Ticket declared(*plain);
+    declared.DeclareNamespaces();
+    CHECK(declared.QualifyName(PrivateName(L"Mine")) == L"ns0000:Mine");
+    CHECK(declared.QualifyName({L"integer", Namespace::XmlSchema}) == L"ns0001:integer");
+    CHECK(declared.QualifyName({L"type", Namespace::XmlSchemaInstance}) == L"ns0002:type");
+    CHECK(declared.QualifyName({L"Copies"}) == L"k:Copies");
+}
+
+TEST_CASE("an attribute as it is written stands for its text, with each well-formed reference replaced") {
+    const struct {
+        std::wstring_view written;
+        std::wstring_view text;
+    } cases[] = {
+        {L"urn:plain", L"urn:plain"},
+        {L"a&amp;b&lt;c&gt;d&quot;e&apos;f", L"a&b<c>d\"e'f"},
+        {L"&#65;&#0066;&#x43;&#x6a;&#x6A;", L"ABCjj"},
+        {L"&#9;&#10;&#13;&#xD7FF;&#xE000;&#xFFFD;", L"\t\n\r\xD7FF\xE000\xFFFD"},
+        // Beyond the first 65,536 characters, a surrogate pair.
+        {L"&#x1F600;&#128512;&#x10FFFF;", L"\xD83D\xDE00\xD83D\xDE00\xDBFF\xDFFF"},
+        // Replaced once: what a reference stands for is text.
+        {L"&amp;lt;", L"&lt;"},
+        {L"&&amp;;", L"&&;"},
+        {L"&amp &lt;", L"&amp <"},
+        // Not well formed, or not a character that XML allows: each stays as it is written.
+        {L"a&", L"a&"},
+        {L"&amp", L"&amp"},
+        {L"&#;", L"&#;"},
+        {L"&#x;", L"&#x;"},
+        {L"&#X41;", L"&#X41;"},
+        {L"&# 65;", L"&# 65;"},
+        {L"&#+65;", L"&#+65;"},
+        {L"&#-65;", L"&#-65;"},
+        {L"&#x0x41;", L"&#x0x41;"},
+        {L"&#65a;", L"&#65a;"},
+        {L"&#0;", L"&#0;"},
+        {L"&#1;", L"&#1;"},
+        {L"&#xD800;", L"&#xD800;"},
+        {L"&#xFFFE;", L"&#xFFFE;"},
+        {L"&#x110000;", L"&#x110000;"},
+        {L"&#99999999999;", L"&#99999999999;"},
+        {L"&nbsp;", L"&nbsp;"},
+        {L"&AMP;", L"&AMP;"},
+    };
+    for (const auto& [written, text] : cases) {
+        CAPTURE(std::wstring(written));
+        CHECK(DecodeAttributeText(written) == text);
+    }
+
+    // As the platform writes a declaration, its URI is the one that the ticket gives.
+    const ComApartment apartment;
+    const XmlDocument document = CreateXmlDocument();
+    REQUIRE(LoadXml(*document, L"<r xmlns:a='u&amp;v&lt;w&quot;x&apos;y' xmlns:b=\"&#x1F600;&#233;\"/>") == S_OK);
+    const auto declared = XmlElement::RootOf(*document).namespaceDeclarations();
+    CHECK(declared ==
+          std::vector<std::pair<std::wstring, std::wstring>>{{L"a", L"u&v<w\"x'y"}, {L"b", L"\xD83D\xDE00\xE9"}});
 }
 
 TEST_CASE("an option is selected in the feature's first element, wherever it is, or in one that is appended") {

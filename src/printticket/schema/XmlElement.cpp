@@ -34,46 +34,40 @@ void ReadAttribute(IXMLDOMElement& element, std::wstring_view name, Read read) {
     read(BstrText(owned.get()));
 }
 
-/// An attribute's value as it is written, with its references to entities and characters replaced by what they stand
-/// for. A reference that is not well formed stays as it is.
-std::wstring DecodeAttributeText(std::wstring_view written) {
+/// The character that a reference by number stands for, `digits` being its number in decimal or, with `hex`, in
+/// hexadecimal; nothing unless the digits are all of that base and name a character that XML allows.
+std::optional<char32_t> ReferencedCharacter(std::wstring_view digits, bool hex) {
+    constexpr uint32_t kLargest = 0x10FFFF;
+    if (digits.empty()) return std::nullopt;
+    uint32_t code = 0;
+    for (const wchar_t digit : digits) {
+        uint32_t value = 0;
+        if (digit >= L'0' && digit <= L'9') {
+            value = digit - L'0';
+        } else if (hex && digit >= L'a' && digit <= L'f') {
+            value = digit - L'a' + 10;
+        } else if (hex && digit >= L'A' && digit <= L'F') {
+            value = digit - L'A' + 10;
+        } else {
+            return std::nullopt;
+        }
+        code = code * (hex ? 16 : 10) + value;
+        if (code > kLargest) return std::nullopt;
+    }
+    const bool allowed = code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
+                         (code >= 0xE000 && code <= 0xFFFD) || code >= 0x10000;
+    return allowed ? std::optional<char32_t>(code) : std::nullopt;
+}
+
+/// The character that the reference `name`, the text between its "&" and ";", stands for; nothing for a name that no
+/// reference has.
+std::optional<char32_t> ReferencedCharacter(std::wstring_view name) {
     constexpr std::pair<std::wstring_view, wchar_t> kEntities[] = {
         {L"amp", L'&'}, {L"lt", L'<'}, {L"gt", L'>'}, {L"quot", L'"'}, {L"apos", L'\''}};
-    std::wstring text;
-    text.reserve(written.size());
-    while (!written.empty()) {
-        const size_t start = written.find(L'&');
-        text.append(written.substr(0, start));
-        if (start == std::wstring_view::npos) break;
-        written.remove_prefix(start);
-        const size_t end = written.find(L';');
-        const std::wstring_view name = written.substr(1, end == std::wstring_view::npos ? 0 : end - 1);
-        std::optional<uint32_t> character;
-        if (name.starts_with(L'#') && name.size() > 1) {
-            const bool hex = name[1] == L'x';
-            const std::wstring digits(name.substr(hex ? 2 : 1));
-            wchar_t* stop = nullptr;
-            const unsigned long code = std::wcstoul(digits.c_str(), &stop, hex ? 16 : 10);
-            if (!digits.empty() && *stop == L'\0' && code > 0 && code <= 0x10FFFF) character = code;
-        } else if (const auto entity =
-                       std::ranges::find(kEntities, name, &std::pair<std::wstring_view, wchar_t>::first);
-                   entity != std::end(kEntities)) {
-            character = entity->second;
-        }
-        if (!character) {
-            text += written.front();
-            written.remove_prefix(1);
-            continue;
-        }
-        if (*character < 0x10000) {
-            text += static_cast<wchar_t>(*character);
-        } else {
-            text += static_cast<wchar_t>(0xD800 + ((*character - 0x10000) >> 10));
-            text += static_cast<wchar_t>(0xDC00 + ((*character - 0x10000) & 0x3FF));
-        }
-        written.remove_prefix(end + 1);
-    }
-    return text;
+    if (name.starts_with(L"#x")) return ReferencedCharacter(name.substr(2), true);
+    if (name.starts_with(L'#')) return ReferencedCharacter(name.substr(1), false);
+    const auto entity = std::ranges::find(kEntities, name, &std::pair<std::wstring_view, wchar_t>::first);
+    return entity != std::end(kEntities) ? std::optional<char32_t>(entity->second) : std::nullopt;
 }
 
 /// Borrows `text`.
@@ -100,6 +94,33 @@ void VisitChildren(IXMLDOMElement& parent, Visit visit) {
 }
 
 }  // namespace
+
+std::wstring DecodeAttributeText(std::wstring_view written) {
+    std::wstring text;
+    text.reserve(written.size());
+    while (!written.empty()) {
+        const size_t start = written.find(L'&');
+        text.append(written.substr(0, start));
+        if (start == std::wstring_view::npos) break;
+        written.remove_prefix(start);
+        const size_t end = written.find(L';');
+        const auto character =
+            end == std::wstring_view::npos ? std::nullopt : ReferencedCharacter(written.substr(1, end - 1));
+        if (!character) {
+            text += written.front();
+            written.remove_prefix(1);
+            continue;
+        }
+        if (*character < 0x10000) {
+            text += static_cast<wchar_t>(*character);
+        } else {
+            text += static_cast<wchar_t>(0xD800 + ((*character - 0x10000) >> 10));
+            text += static_cast<wchar_t>(0xDC00 + ((*character - 0x10000) & 0x3FF));
+        }
+        written.remove_prefix(end + 1);
+    }
+    return text;
+}
 
 XmlDocument CreateXmlDocument() {
     XmlDocument document;

@@ -23,6 +23,10 @@ HRESULT LoadXml(IXMLDOMDocument2& document, std::wstring_view xml);
 /// The document as text.
 std::wstring XmlOf(IXMLDOMDocument2& document);
 
+/// An attribute's value as the platform writes it, with its references to entities and characters replaced by what
+/// they stand for. A reference that is not well formed stays as it is.
+std::wstring DecodeAttributeText(std::wstring_view written);
+
 /// What follows the first colon; the whole name when nothing does.
 std::wstring_view SkipNamespacePrefix(std::wstring_view name);
 
