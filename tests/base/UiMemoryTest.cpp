@@ -2,6 +2,10 @@
 
 #include <doctest/doctest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 #include "base/SystemServices.h"
 
 namespace velmo {
@@ -63,6 +67,43 @@ TEST_CASE("a chunk goes back with its last block, and not before") {
     arena.Free(second);
     CHECK(RegionOf(second).State == MEM_FREE);
     CHECK(arena.Allocate(SIZE_MAX) == nullptr);
+}
+
+TEST_CASE("blocks of many chunks, freed in any order among new ones, each give back their own chunk alone") {
+    UiMemory arena;
+    std::mt19937 random(76);
+    // A block of this size fills a chunk of its own, so that each block is found through the chunks' tree.
+    constexpr size_t kBlockSize = 40000;
+    struct Live {
+        std::byte* block;
+        std::byte tag;
+    };
+    std::vector<Live> live;
+    uint8_t made = 0;
+    const auto allocate = [&](size_t count) {
+        for (size_t index = 0; index < count; ++index) {
+            auto* block = static_cast<std::byte*>(arena.Allocate(kBlockSize));
+            REQUIRE(block != nullptr);
+            const auto tag = std::byte{++made};
+            std::fill_n(block, kBlockSize, tag);
+            live.push_back({block, tag});
+        }
+    };
+    const auto freeSome = [&](size_t count) {
+        std::ranges::shuffle(live, random);
+        for (size_t index = 0; index < count; ++index) {
+            const auto [block, tag] = live.back();
+            live.pop_back();
+            CHECK(std::all_of(block, block + kBlockSize, [tag](std::byte byte) { return byte == tag; }));
+            REQUIRE(arena.Free(block));
+            CHECK(RegionOf(block).State == MEM_FREE);
+        }
+    };
+    allocate(200);
+    freeSome(100);
+    // New chunks take addresses among those that are left, and some of those that were given back.
+    allocate(150);
+    freeSome(live.size());
 }
 
 TEST_CASE("emptied chunks are used again, as many as may be kept") {
