@@ -31,6 +31,7 @@
 #include "support/ImportRedirect.h"
 #include "support/ScopedMeasurement.h"
 #include "support/TestContext.h"
+#include "support/TestDevice.h"
 #include "support/TestPrinter.h"
 #include "support/Threads.h"
 
@@ -915,6 +916,18 @@ TEST_CASE("a multifunction device binds up to 400 pages into one job, since no f
     }
 }
 
+/// The device record as the printer keeps it, read afresh.
+DeviceRecord StoredDevice(TestCommands& test) {
+    return MakeTestContext(test.printer(), kPlainRequest)->device();
+}
+
+/// The text of at most `characters` wide characters that the device record keeps at `offset`.
+std::wstring StoredText(const DeviceRecord& device, size_t offset, size_t characters) {
+    std::wstring text(characters, L'\0');
+    std::memcpy(text.data(), BytesOf(device).subspan(offset).data(), characters * sizeof(wchar_t));
+    return text.substr(0, text.find(L'\0'));
+}
+
 TEST_CASE("an entered domain name is stored with the printer, and only a logon name has one") {
     TestCommands test(DeviceModel::Colour);
     test.SkipGate();
@@ -932,10 +945,21 @@ TEST_CASE("an entered domain name is stored with the printer, and only a logon n
     CHECK(entered->source == DomainNameValue::Source::Entered);
     CHECK(FieldText(entered->name) == L"CORP");
     CHECK(test.Get(Fn::DomainName, SdkMode::ValueType) == 520U);
+    // As the printer keeps them: the source at 833, 1 for an entered name, and the name at 834.
+    CHECK(StoredAt<uint8_t>(StoredDevice(test), 833) == 1);
+    CHECK(StoredText(StoredDevice(test), 834, 256) == L"CORP");
+    // The fixed name keeps the entered one; only the default clears it.
+    DomainNameValue fixed{.source = DomainNameValue::Source::Fixed};
+    CopyText(fixed.name, L"OTHER");
+    CHECK(test.Set<DomainNameValue>(Fn::DomainName, fixed) == Ok);
+    CHECK(StoredAt<uint8_t>(StoredDevice(test), 833) == 0);
+    CHECK(StoredText(StoredDevice(test), 834, 256) == L"CORP");
 
     CHECK(test.Reset(Fn::DomainName) == Ok);
     CHECK(device.userDefaults.domainSource == DomainNameSource::Fixed);
     CHECK(FieldText(device.userDefaults.domainName).empty());
+    CHECK(StoredAt<uint8_t>(StoredDevice(test), 833) == 0);
+    CHECK(StoredText(StoredDevice(test), 834, 256).empty());
 
     device.userDefaults.nameSource = UserNameSource::ComputerName;
     CHECK(test.Run(SdkMode::ValueType, Fn::DomainName, SdkBuffer::Of(value)) == Disabled);
@@ -1086,6 +1110,36 @@ TEST_CASE(
     CHECK(FieldText(test.device().accounts.departmentId).empty());
     CHECK(FieldText(test.device().accounts.departmentPin).empty());
     CHECK(management()->managementOn == 0);
+}
+
+TEST_CASE("department management is stored as it is set or reset, byte for byte") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    DeviceRecord& device = test.device();
+    // As the printer keeps them: the management word at 3448, the PIN check at 376 and the department fields from 312.
+    const struct {
+        DepartmentManagementValue value;
+        uint32_t word;
+        uint32_t pinCheck;
+    } settings[] = {{{1, 1}, 0x2, 1}, {{0, 1}, 0x1, 0}, {{1, 0}, 0x2, 0}};
+    for (const auto& [value, word, pinCheck] : settings) {
+        CAPTURE(value.managementOn);
+        CAPTURE(value.pinCheck);
+        REQUIRE(test.Set<DepartmentManagementValue>(Fn::DepartmentIdManagement, value) == Ok);
+        const DeviceRecord stored = StoredDevice(test);
+        CHECK(StoredAt(stored, 3448) == word);
+        CHECK(StoredAt(stored, 376) == pinCheck);
+    }
+    // The default turns management off and clears the 64 bytes of the department ID, its PIN and what follows them.
+    REQUIRE(test.Set<DepartmentManagementValue>(Fn::DepartmentIdManagement, {1, 1}) == Ok);
+    SetFieldText(device.accounts.departmentId, L"1234");
+    SetFieldText(device.accounts.departmentPin, L"5678");
+    std::ranges::fill(device.accounts.reserved360, uint8_t{0xFF});
+    REQUIRE(test.Reset(Fn::DepartmentIdManagement) == Ok);
+    const DeviceRecord stored = StoredDevice(test);
+    CHECK(StoredAt(stored, 3448) == 0x1U);
+    CHECK(StoredAt(stored, 376) == 0U);
+    CHECK(std::ranges::all_of(BytesOf(stored).subspan(312, 64), [](std::byte byte) { return byte == std::byte{0}; }));
 }
 
 TEST_CASE("whether each job asks for the department login follows the user's account as the driver holds it") {
