@@ -1,4 +1,5 @@
 #include <array>
+#include <tuple>
 #include <utility>
 
 #include "core/datafile/DriverDataRecord.h"
@@ -110,6 +111,13 @@ TEST_CASE_FIXTURE(JobOperations, "reads work the values out of the record's item
     CHECK(Read(1026) == Answer{4});
     Set(ItemId::PageFlags, uint32_t{0x1020});
     CHECK(Read(1026) == Answer{1});
+
+    // The colour matching by the public method: the system's 4, the driver's 3, the device's 2.
+    for (const auto [method, code] : {std::pair{2U, 4}, {3U, 3}, {4U, 2}, {5U, 0}}) {
+        CAPTURE(method);
+        settings().dm.dmICMMethod = method;
+        CHECK(Read(2080) == Answer{code});
+    }
 
     CHECK(Read(22) == Answer{Unsupported});
     CHECK(Read(26) == Answer{Unsupported});
@@ -424,6 +432,32 @@ TEST_CASE_FIXTURE(JobOperations, "stamp descriptors hold the watermark first, th
     Set(ItemId::StampFlags, uint32_t{0x1 | 0x20 | 0x40});
     CHECK(number(read(), 0, 8) == 1U);
     CHECK(number(read(), 0, 676) == 0U);
+    // The angle as set, within a turn; bits 7 and 8 turn it along either diagonal.
+    Set(ItemId::StampAngle, int16_t{3650});
+    for (const auto [flags, angle] : {std::pair{0x1U, 50}, {0x81U, -1}, {0x101U, -2}}) {
+        Set(ItemId::StampFlags, flags);
+        CHECK(static_cast<int32_t>(number(read(), 0, 636)) == angle);
+    }
+    // Each descriptor ends with the same constants.
+    entries = read();
+    for (const auto [offset, value] : {std::pair{1216U, 2U}, {1220U, 4U}, {1224U, 1U}, {1228U, 100U}}) {
+        CHECK(number(entries, 0, offset) == value);
+    }
+
+    // Where the device counts the pages itself, the page number leaves the date's template and gets a
+    // descriptor of its own at the same place.
+    Set(ItemId::StampFlags, uint32_t{0});
+    Set(ItemId::UserNamePlace, uint16_t{0});
+    Set(ItemId::PageNumberPlace, uint16_t{0x1002});
+    pdl[2216] = std::byte{0x40};
+    entries = read();
+    REQUIRE(entries.size() == 2 * kEntry);
+    CHECK(text(entries, 0) == L"\\X");
+    CHECK(number(entries, 0, 24) == 33U);
+    CHECK(text(entries, 1) == L"\\p");
+    CHECK(number(entries, 1, 24) == 33U + 0x40U);
+    CHECK(number(entries, 1, 4) == 6U);
+    pdl[2216] = std::byte{0};
 
     // A poster has no stamps, so nothing is written into a buffer made for none.
     Set(ItemId::PageLayout, uint8_t{5});
@@ -715,6 +749,66 @@ TEST_CASE_FIXTURE(JobOperationBlocks, "inserted sheets are listed by number only
     CHECK(sheets.at<uint16_t>(4) == 0xABAB);
 }
 
+TEST_CASE_FIXTURE(JobOperations,
+                  "the binding place turns with the page, and a booklet or a job that the output drives has none") {
+    using Answer = std::variant<int32_t, DyrkResult>;
+    const MutableByteView pdl = WritableBytesOf(settings().pdl);
+    StoreAt(pdl, 372, uint32_t{0});
+    Set(ItemId::PageLayout, uint8_t{0});
+    Set(ItemId::PagesPerSheet, uint8_t{0});
+    for (const auto [edge, upright, turned] : {std::tuple{0, 3, 1}, {1, 4, 2}, {2, 1, 4}, {3, 2, 3}, {7, 0, 0}}) {
+        CAPTURE(edge);
+        Set(ItemId::BindingEdge, static_cast<uint8_t>(edge));
+        settings().dm.dmOrientation = DMORIENT_PORTRAIT;
+        CHECK(Read(1187) == Answer{upright});
+        settings().dm.dmOrientation = DMORIENT_LANDSCAPE;
+        CHECK(Read(1187) == Answer{turned});
+    }
+    Set(ItemId::BindingEdge, uint8_t{1});
+    StoreAt(pdl, 372, uint32_t{1U << 24});
+    CHECK(Read(1187) == Answer{0});
+    StoreAt(pdl, 372, uint32_t{0});
+    Set(ItemId::PageLayout, uint8_t{2});
+    CHECK(Read(1187) == Answer{0});
+}
+
+TEST_CASE_FIXTURE(JobOperations,
+                  "the common layer tells interleaved transparencies where the family has their source") {
+    auto& data = const_cast<DriverDataRecord&>(context().driverData());
+    const std::vector<SourceEntry> sources = data.sources;
+    const auto common = [&] {
+        int32_t value = 0x5A5A;
+        REQUIRE(ReadCommonJobItem(context(), DyrkItemId{1134}, SdkBuffer(&value)) == Ok);
+        return value;
+    };
+    Set(ItemId::PageFlags, uint32_t{0x2000});
+    Set(ItemId::PaperSelection, uint16_t{3});
+    CHECK(common() == 0);
+    data.sources.push_back(SourceEntry{.name = L"interleaf", .source = PaperSource{20}});
+    CHECK(common() == 20);
+    Set(ItemId::PageFlags, uint32_t{0});
+    CHECK(common() == 0);
+    data.sources = sources;
+}
+
+TEST_CASE("a single-function printer tells a chosen medium with its brand only where it has a media library") {
+    const TestSettings mono(DeviceModel::Mono, Audience::WithoutDialogs);
+    const MutableByteView pdl = WritableBytesOf(mono.settings().pdl);
+    pdl[1220] = std::byte{0x2};
+    StoreAt(pdl, 1240, uint16_t{3});
+    StoreAt(pdl, 1242, uint16_t{0x21});
+    const auto read = [&](uint32_t id) {
+        int32_t value = 0;
+        REQUIRE(RunDyrkCommand(mono.context(), kRead, DyrkItemId{id}, SdkBuffer(&value)) == DyrkResult::Ok);
+        return value;
+    };
+    CHECK(read(1145) == 0x21);
+    mono.device().enabled.Set(FlagId::MediaLibrary);
+    REQUIRE(mono.context().has(FeatureId::SfpMediaLibrary));
+    CHECK(read(1145) == 0x30021);
+    CHECK(read(1135) == 0x30021);
+}
+
 TEST_CASE_FIXTURE(JobOperations, "the chosen sources and the device's sorting refine the common answers") {
     using Answer = std::variant<int32_t, DyrkResult>;
     const MutableByteView pdl = WritableBytesOf(settings().pdl);
@@ -780,6 +874,19 @@ TEST_CASE_FIXTURE(JobOperationBlocks, "the whole set holds each value at its pla
     REQUIRE(loaded);
     CHECK(loaded->dm.dmCopies == 3);
     CHECK(loaded->page.layout == PageLayout::Poster);
+
+    // The binding shift, as 1031 reads it alone.
+    Set(ItemId::PageLayout, uint8_t{0});
+    Set(ItemId::PageFlags, uint32_t{0x40});
+    Set(ItemId::Gutter, int16_t{100});
+    Set(ItemId::BindingEdge, uint8_t{0});
+    WritableBytesOf(settings().pdl)[376] = std::byte{0};
+    std::array<int32_t, 2> shift{};
+    REQUIRE(Run(kRead, 1031, shift.data()) == Ok);
+    REQUIRE(shift[0] != 0);
+    block = ReadAnnounced(1024);
+    CHECK(block.at<int32_t>(232) == shift[0]);
+    CHECK(block.at<int32_t>(236) == shift[1]);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <doctest/doctest.h>
 
+#include "core/datafile/DriverDataRecord.h"
 #include "core/record/ItemAccess.h"
 #include "device/ids/FlagId.h"
 #include "settings/joboperations/JobOperationCommand.h"
@@ -209,7 +210,9 @@ TEST_CASE_FIXTURE(JobWrites, "duplex and booklet keep their writes when they rep
     Set(ItemId::BindingEdge, uint8_t{2});
     Set(ItemId::FinishingFlags, uint32_t{0x1F0});
     SetPdl<uint32_t>(584, 0xFFFFFFFF);
+    Set(ItemId::SourceFlags, uint32_t{0x3});
     CHECK(Write(2050, 2) == Conflict);
+    CHECK(Item(ItemId::SourceFlags) == 0x2);
     // The booklet's finisher word keeps only what a booklet can have.
     CHECK(Pdl<uint32_t>(584) == ~((1U << 0) | (1U << 2) | (1U << 3) | (1U << 4) | (1U << 23) | (1U << 29)));
     CHECK(Item(ItemId::PageLayout) == 2);
@@ -262,6 +265,77 @@ TEST_CASE_FIXTURE(JobWrites, "each write derives the flag word afresh from the l
     Set(ItemId::StampFlags, uint32_t{0x1});
     CHECK(RunDyrkCommand(context(), kWrite, DyrkItemId{2049}, {}) == Failed);
     CHECK((Item(ItemId::PageFlags) & 0x18000) == 0x18000);
+}
+
+TEST_CASE_FIXTURE(JobWrites, "the flag word tells a resized page, chosen sources and pages that the device lays out") {
+    SetPdl<uint32_t>(2216, 0);
+    Set(ItemId::PageFlags, uint32_t{0});
+    Set(ItemId::Gutter, int16_t{0});
+    Set(ItemId::PaperSelection, uint8_t{0});
+    Set(ItemId::PageLayout, uint8_t{0});
+    Set(ItemId::PageForm, int16_t{9});
+    Set(ItemId::OutputForm, int16_t{9});
+    SpoolMode& spool = context().deviceOptions().header().spoolMode;
+    const SpoolMode spooled = spool;
+    spool = SpoolMode::Automatic;
+    // The page printed at its own size is not fitted; printed on another size it is.
+    REQUIRE(Write(2049, 1) == Ok);
+    CHECK((Item(ItemId::PageFlags) & 0x4) == 0);
+    Set(ItemId::OutputForm, int16_t{8});
+    REQUIRE(Write(2049, 1) == Ok);
+    CHECK((Item(ItemId::PageFlags) & 0x4) != 0);
+    CHECK(Item(ItemId::DeviceLayout) == 0);
+    Set(ItemId::OutputForm, int16_t{9});
+    // Bit 13 while the pages take sources of their own.
+    Set(ItemId::PaperSelection, uint8_t{1});
+    REQUIRE(Write(2049, 1) == Ok);
+    CHECK((Item(ItemId::PageFlags) & 0x3000) == 0x2000);
+    Set(ItemId::PaperSelection, uint8_t{0});
+
+    // Pages on a sheet that the device lays out itself where the host does not spool: 5, or 4 for two on a sheet.
+    REQUIRE(context().has(FeatureId::DeviceBookletWithNup));
+    SetPdl<uint8_t>(2216, 0x1);
+    Set(ItemId::PageLayout, uint8_t{3});
+    Set(ItemId::GraphicsMode, uint8_t{0});
+    spool = SpoolMode::Disabled;
+    for (const auto [pages, code] : {std::pair{uint8_t{1}, 5}, {uint8_t{0}, 4}}) {
+        CAPTURE(int{pages});
+        Set(ItemId::PagesPerSheet, pages);
+        REQUIRE(Write(2049, 1) == Ok);
+        CHECK((Item(ItemId::PageFlags) & 0x10) == 0);
+        CHECK(Item(ItemId::DeviceLayout) == code);
+    }
+    // More pages on a sheet than the device lays out: the host lays them out.
+    Set(ItemId::PagesPerSheet, uint8_t{2});
+    REQUIRE(Write(2049, 1) == Ok);
+    CHECK((Item(ItemId::PageFlags) & 0x10) != 0);
+    spool = spooled;
+}
+
+TEST_CASE_FIXTURE(JobWrites, "a booklet is not sorted by a finisher that sorts with the device's or the host's help") {
+    auto& data = const_cast<DriverDataRecord&>(context().driverData());
+    const TriState finishing = data.finishing;
+    FlagMask<FlagId, 16>& enabled = device().enabled;
+    const FlagMask<FlagId, 16> flags = enabled;
+    Set(ItemId::PageLayout, uint8_t{2});
+    Set(ItemId::BookletFlags, uint32_t{0});
+    Set(ItemId::FinishingFlags, uint32_t{0});
+    enabled.Clear(FlagId::HostSort);
+    const auto sorted = [&](TriState kind, std::optional<FlagId> help) {
+        data.finishing = kind;
+        enabled.Clear(FlagId::DeviceSort);
+        if (help) enabled.Set(*help);
+        Set(ItemId::PageFlags, uint32_t{0x20});
+        REQUIRE(Write(2049, 1) == Ok);
+        if (help) enabled.Clear(*help);
+        return (Item(ItemId::PageFlags) & 0x20) != 0;
+    };
+    CHECK_FALSE(sorted(TriState::Off, FlagId::DeviceSort));
+    CHECK_FALSE(sorted(TriState::On, FlagId::HostSort));
+    CHECK(sorted(TriState::Off, std::nullopt));
+    CHECK(sorted(TriState::Disable, FlagId::DeviceSort));
+    data.finishing = finishing;
+    enabled = flags;
 }
 
 TEST_CASE_FIXTURE(JobWrites, "a layout code sets pages on a sheet or a poster, which a booklet refuses") {
