@@ -100,6 +100,13 @@ TEST_CASE("what a unit or a switch of the device brings is offered, with the sta
         {"perfect binder",
          [&](bool on) { device.finishing.Assign(Finishing::PerfectBinding, on); },
          {{0x1013D, 0}, {0x1012F, 0}, {0x10130, 0}, {0x10119, kSetting}, {0x10175, kSetting}, {0x10176, 0}}},
+        {"rotated output, where neither a stapler nor a shift unit sorts",
+         [&](bool on) {
+             device.finishing.Clear(Finishing::Staple);
+             device.functions.Clear(DeviceFunction::Shift);
+             device.enabled.Assign(FlagId::DeviceRotate, on);
+         },
+         {{0x10037, kSetting}}},
     };
     for (const auto& row : cases) {
         CAPTURE(row.what);
