@@ -2,9 +2,11 @@
 #include "context/utility/DecimalText.h"
 #include "context/window/Controls.h"
 #include "ids/DensityAdjustment.h"
+#include "ids/FinishingSummary.h"
 #include "ids/MainPages.h"
 #include "ids/PageSetup.h"
 #include "settings/SampleItems.h"
+#include "settings/items/FinishingSummaryItems.h"
 #include "settings/pages/CmSvPage.h"
 #include "support/TestText.h"
 
@@ -168,6 +170,24 @@ TEST_CASE("a pick takes the first option of its value, and a bare list view leav
     const NMLISTVIEW change{.hdr = {page[kView], static_cast<UINT_PTR>(kView), LVN_ITEMCHANGED}};
     CHECK_FALSE(page->OnNotify(change.hdr));
     CHECK(dynamic_cast<CountingList&>(test.item(kOrderTwin)).changes == 1);
+}
+
+TEST_CASE("the finishing summary is shown and hidden with its label as the rules say, and stays readable") {
+    TestSettings test;
+    const ItemDescriptor items[] = {PCSvLV_FinishingSetting};
+    for (const bool hidden : {false, true}) {
+        CAPTURE(hidden);
+        test.Rebuild(items,
+                     hidden ? "Finishing$FinishingSetting(_) :- hide." : "Finishing$FinishingSetting(_) :- disable.");
+        const Page page(test.manager());
+        page.Add(WC_LISTVIEWW, 0, {control::FinishingSummary});
+        page.Add(WC_STATICW, 0, {control::FinishingSummaryLabel});
+        page->OnInitDialog();
+        for (const ControlId id : {control::FinishingSummary, control::FinishingSummaryLabel}) {
+            CHECK(((GetWindowLongW(page[id], GWL_STYLE) & WS_VISIBLE) != 0) == !hidden);
+        }
+        if (!hidden) CHECK(IsWindowEnabled(page[control::FinishingSummary]));
+    }
 }
 
 /// Counts the owner-draw messages that reach it.
