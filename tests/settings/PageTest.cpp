@@ -188,6 +188,21 @@ TEST_CASE("the finishing summary is shown and hidden with its label as the rules
         }
         if (!hidden) CHECK(IsWindowEnabled(page[control::FinishingSummary]));
     }
+
+    // The name of the binding's paper type can be read, never typed, even where the rules make it writable.
+    const ItemDescriptor name[] = {PCSvTXT_SelectType};
+    for (const bool hidden : {false, true}) {
+        CAPTURE(hidden);
+        test.Rebuild(name, hidden ? "Adva$SelectType(_) :- hide." : "Adva$SelectType(_) :- writable.");
+        const Page page(test.manager());
+        page.Add(WC_EDITW, 0, {control::BindingPaperType});
+        page.Add(WC_STATICW, 0, {control::BindingPaperTypeLabel});
+        page->OnInitDialog();
+        const LONG style = GetWindowLongW(page[control::BindingPaperType], GWL_STYLE);
+        CHECK(((style & WS_VISIBLE) != 0) == !hidden);
+        CHECK(((GetWindowLongW(page[control::BindingPaperTypeLabel], GWL_STYLE) & WS_VISIBLE) != 0) == !hidden);
+        if (!hidden) CHECK((style & ES_READONLY) != 0);
+    }
 }
 
 /// Counts the owner-draw messages that reach it.
