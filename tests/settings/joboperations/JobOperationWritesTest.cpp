@@ -312,28 +312,42 @@ TEST_CASE_FIXTURE(JobWrites, "the flag word tells a resized page, chosen sources
     spool = spooled;
 }
 
-TEST_CASE_FIXTURE(JobWrites, "a booklet is not sorted by a finisher that sorts with the device's or the host's help") {
+TEST_CASE_FIXTURE(JobWrites, "a booklet is sorted by a finisher that sorts, unless the device or the host helps it") {
     auto& data = const_cast<DriverDataRecord&>(context().driverData());
     const TriState finishing = data.finishing;
     FlagMask<FlagId, 16>& enabled = device().enabled;
     const FlagMask<FlagId, 16> flags = enabled;
     Set(ItemId::PageLayout, uint8_t{2});
     Set(ItemId::BookletFlags, uint32_t{0});
-    Set(ItemId::FinishingFlags, uint32_t{0});
-    enabled.Clear(FlagId::HostSort);
-    const auto sorted = [&](TriState kind, std::optional<FlagId> help) {
-        data.finishing = kind;
-        enabled.Clear(FlagId::DeviceSort);
-        if (help) enabled.Set(*help);
-        Set(ItemId::PageFlags, uint32_t{0x20});
-        REQUIRE(Write(2049, 1) == Ok);
-        if (help) enabled.Clear(*help);
-        return (Item(ItemId::PageFlags) & 0x20) != 0;
+    const struct {
+        TriState kind;
+        std::optional<FlagId> help;
+        bool sortedJob;
+        bool before;
+        bool after;
+    } cases[] = {
+        {TriState::Off, FlagId::DeviceSort, false, true, false},
+        {TriState::On, FlagId::HostSort, false, true, false},
+        {TriState::Off, std::nullopt, false, true, true},
+        {TriState::Disable, FlagId::DeviceSort, false, true, true},
+        {TriState::Off, std::nullopt, true, false, true},
+        {TriState::Off, FlagId::DeviceSort, true, true, false},
+        {TriState::Disable, std::nullopt, true, false, false},
     };
-    CHECK_FALSE(sorted(TriState::Off, FlagId::DeviceSort));
-    CHECK_FALSE(sorted(TriState::On, FlagId::HostSort));
-    CHECK(sorted(TriState::Off, std::nullopt));
-    CHECK(sorted(TriState::Disable, FlagId::DeviceSort));
+    for (const auto& row : cases) {
+        CAPTURE(std::to_underlying(row.kind));
+        CAPTURE(row.help.has_value());
+        CAPTURE(row.sortedJob);
+        data.finishing = row.kind;
+        enabled.Clear(FlagId::DeviceSort);
+        enabled.Clear(FlagId::HostSort);
+        if (row.help) enabled.Set(*row.help);
+        Set(ItemId::FinishingFlags, uint32_t{row.sortedJob ? 1U : 0U});
+        Set(ItemId::PageFlags, uint32_t{row.before ? 0x20U : 0U});
+        // A refused write derives the flags all the same, and leaves the sorting as it is.
+        REQUIRE(Write(1024, 1) == Unsupported);
+        CHECK(((Item(ItemId::PageFlags) & 0x20) != 0) == row.after);
+    }
     data.finishing = finishing;
     enabled = flags;
 }
