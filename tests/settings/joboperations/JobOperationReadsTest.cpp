@@ -772,6 +772,23 @@ TEST_CASE_FIXTURE(JobOperations,
     CHECK(Read(1187) == Answer{0});
 }
 
+TEST_CASE_FIXTURE(JobOperations, "a banner tells its length, or its width where the user gives its size") {
+    using Answer = std::variant<int32_t, DyrkResult>;
+    const MutableByteView pdl = WritableBytesOf(settings().pdl);
+    const auto banner = [&](uint8_t paper, int16_t length, uint16_t width) {
+        pdl[488] = std::byte{paper};
+        StoreAt(pdl, 492, length);
+        StoreAt(pdl, 494, width);
+        return std::array{Read(1162), Read(1163), Read(1164), Read(1165)};
+    };
+    using Reads = std::array<Answer, 4>;
+    CHECK(banner(0x0, -3, 900) == Reads{1, -3, 0, 0});
+    CHECK(banner(0x1, 12, 900) == Reads{1, 12, 0, 0});
+    // Length 7 is the banner without a length of its own.
+    CHECK(banner(0x0, 7, 900) == Reads{0, 0, 0, 0});
+    CHECK(banner(0x2, 12, 900) == Reads{0, 0, 1, 900});
+}
+
 TEST_CASE_FIXTURE(JobOperations,
                   "the common layer tells interleaved transparencies where the family has their source") {
     auto& data = const_cast<DriverDataRecord&>(context().driverData());
