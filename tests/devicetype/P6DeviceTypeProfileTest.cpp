@@ -220,11 +220,19 @@ TEST_CASE_FIXTURE(MonoPrinter, "completing the record makes each part of it agre
 
 TEST_CASE_FIXTURE(MonoPrinter, "the user paper range widens only when a paper size comes or goes") {
     device.userPaper.maxLength = 3000;
+    device.userPaper.minWidth = 2100;
     CHECK(UpdateCustomPaperLimits(*context).empty());
     SetPaperSizeFlag(device, PaperCode::EnvelopeC5, PaperSizeFlag::On);
     ClearPaperSizeFlag(device, PaperCode::A5, PaperSizeFlag::On);
-    CHECK(UpdateCustomPaperLimits(*context).has(UserPaperEnd::MaxLength));
+    const Flags<UserPaperEnd> moved = UpdateCustomPaperLimits(*context);
+    CHECK(moved.hasAll({UserPaperEnd::MinWidth, UserPaperEnd::MaxLength}));
+    CHECK(device.userPaper.minWidth == 762);  // the 3 x 5 inch card
     CHECK(device.userPaper.maxLength == 3556);
+
+    // The sizes are the same as at the last update, so a range set since stays.
+    device.userPaper.maxLength = 3000;
+    CHECK(UpdateCustomPaperLimits(*context).empty());
+    CHECK(device.userPaper.maxLength == 3000);
 }
 
 TEST_CASE_FIXTURE(MonoPrinter, "the ends of the user paper range move within fixed limits, further with long paper") {

@@ -69,7 +69,9 @@ TEST_CASE("a device without the wizard has the items of its start page, but none
     }
 }
 
-TEST_CASE("the wizard's source steps have lists of their own, and its first steps share the pages' orientation") {
+TEST_CASE(
+    "the wizard's source steps have lists of their own, its first steps share the pages' orientation and its staple "
+    "step the staple dialog's buttons") {
     const TestSettings test(DeviceModel::Colour);
     REQUIRE(test.context().has(FeatureId::SimpleWizard));
     const auto items = [&](GroupId id) {
@@ -84,6 +86,10 @@ TEST_CASE("the wizard's source steps have lists of their own, and its first step
     CHECK(items(GroupId::WizardBookletPaperSource) == Items{{3870, 8591}, {3871, 30059}});
     CHECK(items(GroupId::WizardBooklet) == Items{{1001, 8561}, {1039, 0}});
     CHECK(items(GroupId::WizardHandout) == Items{{1037, 8343}, {1039, 0}});
+    // The staple step has the staple dialog's own OK and Cancel, and a position of its own.
+    CHECK(items(GroupId::WizardStaple) == Items{{1033, 1}, {1034, 2}, {3866, 0}});
+    CHECK(test.manager().FindGroup(GroupId::WizardStaple)->FindItem(SettingId::StapleOk) ==
+          test.manager().FindGroup(GroupId::Staple)->FindItem(SettingId::StapleOk));
     CHECK(std::string(test.item(SettingId::WizardCoverPaperSource).key()) == "SimpleWizard$CoverPaperSource");
 }
 

@@ -58,6 +58,8 @@ TEST_CASE_FIXTURE(Fixture, "the default record describes the printer and its def
     CHECK(FieldText(defaults.header.modelName) == L"Velmo Generic PCL6");
     CHECK(defaults.productClass() == ProductClass::Pcl6);
     CHECK(defaults.hasFields(0x14703));
+    // The data file offers colour, with its matching, and two-sided printing.
+    CHECK(defaults.hasFields(DM_COLOR | DM_ICMMETHOD | DM_ICMINTENT | DM_DUPLEX));
     CHECK(defaults.paperSize() == core.driverData()->defaultPaper);
     CHECK(defaults.page.paper.form == defaults.paperSize());
     CHECK(defaults.page.outputPaper.extent == defaults.paperExtent());
@@ -484,6 +486,15 @@ TEST_CASE_FIXTURE(Fixture, "conversion brings any record into the current form, 
     const WorkingSettingsRecord fromAnsi = convert(BytesOf(ansi));
     CHECK(fromAnsi.dm.dmCopies == 7);
     CHECK(FieldText(fromAnsi.dm.dmDeviceName) == L"Old printer");
+
+    // An own record that holds what no page writes is merged as another driver's would be: its sound fields stay.
+    WorkingSettingsRecord unsound = defaults;
+    unsound.dm.dmFields |= DM_ORIENTATION | DM_COPIES;
+    unsound.dm.dmOrientation = 9;
+    unsound.dm.dmCopies = 3;
+    const WorkingSettingsRecord fromUnsound = convert(SerializeRecord(core, unsound));
+    CHECK(fromUnsound.dm.dmOrientation == DMORIENT_PORTRAIT);
+    CHECK(fromUnsound.dm.dmCopies == 3);
 
     defaults.mailbox.number = 9;
     CHECK(convert(SerializeRecord(core, defaults)).mailbox.number == 9);

@@ -575,6 +575,42 @@ TEST_CASE("the rules turn and restrict the staple positions") {
     CHECK(test.Set(Function::StaplePosition, 3) == SdkResult::Disabled);
 }
 
+TEST_CASE(
+    "commands set the eject timing only while the paper goes to the stacker and to a timing on offer, and its copies") {
+    Finisher test;
+    uint32_t value = 0;
+    test.pdl().outputTray = OutputTray::StackerAStack;
+    test.pdl().ejectTiming = EjectTiming::Before;
+    test.Reload();
+    CHECK(test.Get(Function::AutoEjectTiming) == 3U);
+    std::ranges::find(test.choice(Id::AutoEjectTiming).options(), "LATER", &OptionRow::keyword)->shown = false;
+    test.Disable(Id::AutoEjectTiming, "DISABLE");
+    CHECK(test.Set(Function::AutoEjectTiming, 4) == SdkResult::Disabled);
+    CHECK(test.Set(Function::AutoEjectTiming, 2) == SdkResult::Disabled);
+    CHECK(test.pdl().ejectTiming == EjectTiming::Before);
+    CHECK(test.Set(Function::AutoEjectTiming, 5) == SdkResult::Ok);
+    CHECK(test.pdl().ejectTiming == EjectTiming::BeforeAndAfter);
+
+    // The copies of a stack are given as their number, 0 for none; the field shows a number at once.
+    CHECK(test.Set(Function::UseCopyForStack, 25) == SdkResult::Ok);
+    CHECK(test.value(Id::UseCopyForStack) == "ON");
+    CHECK(test.value(Id::CopyForStack) == "25");
+    CHECK(test.pdl().copiesPerStack == 25);
+    CHECK(test.Set(Function::UseCopyForStack, 0) == SdkResult::Ok);
+    CHECK(test.value(Id::UseCopyForStack) == "OFF");
+    CHECK(test.pdl().copiesPerStack == 25);
+    CHECK(test.Set(Function::UseCopyForStack, 7) == SdkResult::Ok);
+    CHECK(test.Run(SdkMode::SetDefault, Function::UseCopyForStack) == SdkResult::Ok);
+    CHECK(test.value(Id::UseCopyForStack) == "OFF");
+
+    // Elsewhere the timing is no command's to read or to set.
+    test.pdl().outputTray = OutputTray::Auto;
+    test.Reload();
+    CHECK(test.Run(SdkMode::GetValue, Function::AutoEjectTiming, SdkBuffer::Of(value)) == SdkResult::Disabled);
+    CHECK(test.Set(Function::AutoEjectTiming, 1) == SdkResult::Disabled);
+    CHECK(test.pdl().ejectTiming == EjectTiming::BeforeAndAfter);
+}
+
 TEST_CASE("commands list the staple positions that the rules leave enabled, whether or not their buttons show") {
     Finisher test;
     uint32_t count = 0;
