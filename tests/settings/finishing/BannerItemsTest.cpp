@@ -20,6 +20,15 @@ TEST_CASE("the banner sheet's paper by type stands for its source, and going bac
     test.Select(SettingId::BannerSelectBy, "PAPER_SOURCE");
     CHECK_FALSE(finishing.bannerPaper.has(BannerPaperFlag::ByPaperType));
     CHECK(finishing.bannerSource == PaperSource::Drawer2);
+
+    // Settings that come by paper type go back to the job's own paper source.
+    finishing.bannerPaper = {BannerPaperFlag::ByPaperType};
+    finishing.bannerSource = PaperSource::ByPaperType;
+    test.settings().dm.dmDefaultSource = std::to_underlying(PaperSource::StackBypass);
+    test.Rebuild();
+    REQUIRE(test.value(SettingId::BannerSelectBy) == "PAPER_TYPE");
+    test.Select(SettingId::BannerSelectBy, "PAPER_SOURCE");
+    CHECK(finishing.bannerSource == PaperSource::StackBypass);
 }
 
 TEST_CASE("a banner sheet is printed on plain, recycled or coloured paper of the media library") {
