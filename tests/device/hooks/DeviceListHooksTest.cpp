@@ -6,10 +6,13 @@
 #include "base/SplitPrinterData.h"
 #include "core/record/RecordIntake.h"
 #include "core/record/WorkingSettingsRecord.h"
+#include "device/PrinterValues.h"
 #include "device/hooks/Addins.h"
 #include "device/hooks/DefaultPublicPart.h"
+#include "device/hooks/DeviceFontTable.h"
 #include "device/hooks/MediaBins.h"
 #include "device/hooks/PaperSizeFilter.h"
+#include "device/hooks/Pcl6Capabilities.h"
 #include "device/media/MediaNames.h"
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
@@ -261,6 +264,21 @@ TEST_CASE_FIXTURE(BlankDevice, "the layer names its companion module and version
         CAPTURE(std::to_underlying(tessaro));
         core->editableDriverData()->productClass = tessaro;
         CHECK_FALSE(GetPdlHookTable().GetCompanionModuleInfo(*core));
+    }
+}
+
+TEST_CASE_FIXTURE(BlankDevice, "the core is told of the device's fonts, the driver's model, and irregular paper") {
+    const CoreHookTable& hooks = GetPdlHookTable();
+    const size_t resident = core->driverData()->fonts.entries.size();
+    CHECK(hooks.GetDeviceFontList(*core, false).count() == GetDeviceFontList(resident).count());
+    CHECK(hooks.GetDriverModelName(*core) == std::wstring(GetDriverModelName(ProductClass::Pcl6, device)));
+
+    for (const uint32_t irregular : {0u, 1u, 2u}) {
+        CAPTURE(irregular);
+        REQUIRE(WriteIrregularPaperSetting(printer, irregular));
+        const auto info = hooks.GetPdlModuleInfo(*core);
+        REQUIRE(info);
+        CHECK(info->flags.has(ModuleFlag::IrregularPaper) == (irregular == 1));
     }
 }
 

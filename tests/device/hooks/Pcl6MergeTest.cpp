@@ -235,6 +235,23 @@ TEST_CASE("The scale that fits is the smaller ratio, if the device can print at 
     CHECK(ScaleToFit({0, 0, 1, 1}, {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}) == 100);
 }
 
+TEST_CASE("A merged job that fits its pages to the output takes the scale that fits, and one of its own keeps it") {
+    const TestCore core;
+    WorkingSettingsRecord source = DefaultsOf(core);
+    source.page.paper.area = {0, 0, 2000, 3000};
+    source.page.outputPaper.area = {0, 0, 1000, 1500};
+    source.page.flags.Set(PageFlag::OutputSizeDiffers);
+    // Pages that the host processes first are scaled there.
+    source.graphics.colorMode = OutputColor::Color;
+    source.job.flags.Clear({JobFlag::Folverin, JobFlag::FolverinSwitch});
+    source.page.flags.Clear(PageFlag::HostScaling);
+    source.layout.scaling = 150;
+    source.page.deviceLayout = DeviceLayout::Zoom;
+    CHECK(Merged(core, source).layout.scaling == 150);
+    source.page.deviceLayout = DeviceLayout::Fit;
+    CHECK(Merged(core, source).layout.scaling == 50);
+}
+
 TEST_CASE("An overlay form is used only where it can be") {
     const TestCore core;
     core.device().enabled.Clear(FlagId::GenericCompatible);
