@@ -13,6 +13,7 @@
 #include "device/hooks/MediaBins.h"
 #include "device/hooks/PaperSizeFilter.h"
 #include "device/hooks/Pcl6Capabilities.h"
+#include "device/hooks/Pcl6Defaults.h"
 #include "device/media/MediaNames.h"
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
@@ -280,6 +281,20 @@ TEST_CASE_FIXTURE(BlankDevice, "the core is told of the device's fonts, the driv
         REQUIRE(info);
         CHECK(info->flags.has(ModuleFlag::IrregularPaper) == (irregular == 1));
     }
+}
+
+TEST_CASE("device options are stamped with the product class over the current layout, and are current only so") {
+    TestCore core;
+    SetDeviceBlockDefaults(ProductClass::Ps3, core.options());
+    const uint32_t stamp = core.options().header().versionStamp;
+    CHECK(stamp == (uint32_t{std::to_underlying(ProductClass::Ps3)} << 16 | 0x330C));
+    CHECK(core.options().header().payloadSize == 17180);
+
+    StoredDeviceOptions stored{.format = DeviceOptionFormat::Current, .header = core.options().header()};
+    CHECK(CheckDeviceBlockVersion(ProductClass::Ps3, stored));
+    CHECK_FALSE(CheckDeviceBlockVersion(ProductClass::Pcl6, stored));
+    stored.header.versionStamp = stamp - 1;
+    CHECK_FALSE(CheckDeviceBlockVersion(ProductClass::Ps3, stored));
 }
 
 TEST_CASE_FIXTURE(BlankDevice, "no device lets a preview switch between colour and black and white") {

@@ -116,6 +116,11 @@ TEST_CASE_FIXTURE(Adjustment, "colour, the default font and the custom sizes fol
     device.enabled.Set(FlagId::CustomPaper);
     CHECK(Adjusted(ProductClass::Pcl6).customRange()->maxSize == ValuePair{2970, 4877});
     CHECK(Adjusted(ProductClass::Ps3).customRange()->maxSize == ValuePair{8410, 13200});
+    // Without the reduction a device of those families takes the widest custom size, unless it gives its own.
+    device.enabled.Clear(FlagId::CustomPaper);
+    CHECK(Adjusted(ProductClass::Ps3).customRange()->maxSize.width == 2970);
+    device.enabled.Clear(FlagId::ImprovedUserPaper);
+    CHECK(Adjusted(ProductClass::Ps3).customRange()->maxSize.width == 3302);
 }
 
 }  // namespace
