@@ -2683,6 +2683,35 @@ TEST_CASE("Merging the DEVMODE part lets the driver's sides and the device's pap
             CHECK(target.dm.dmOrientation == c.orientation);
         }
     }
+    SUBCASE("the families that reduce custom sizes take the data file's larger limits where they have custom paper") {
+        DriverDataRecord& data = *core->editableDriverData();
+        REQUIRE_FALSE(data.customSizes.entries.empty());
+        data.customSizes.entries.front().maxSize = {5000, 9000};
+        device.enabled.Set(FlagId::CustomPaper);
+        const struct {
+            ProductClass productClass;
+            bool customPaper;
+            short width, length;
+        } cases[] = {
+            {ProductClass::Ps3, true, 4800, 8000},  {ProductClass::Krv, true, 4800, 8000},
+            {ProductClass::Zepl, true, 4800, 8000}, {ProductClass::Ps3, false, 3200, 4500},
+            {ProductClass::Pcl6, true, 3200, 4500},
+        };
+        for (const auto& c : cases) {
+            CAPTURE(&c - cases);
+            device.productClass = c.productClass;
+            device.enabled.Assign(FlagId::CustomPaper, c.customPaper);
+            Record source = defaults;
+            Record target = defaults;
+            source.dm.dmFields |= DM_PAPERWIDTH | DM_PAPERLENGTH;
+            source.dm.dmPaperWidth = 4800;
+            source.dm.dmPaperLength = 8000;
+            source.setPaperSize(PaperCode::Custom);
+            REQUIRE(MergeDevmodePartChecked(*core, source, target));
+            CHECK(target.dm.dmPaperWidth == c.width);
+            CHECK(target.dm.dmPaperLength == c.length);
+        }
+    }
     SUBCASE("no copies count as one, and the system's colour matching becomes none") {
         Record source = defaults;
         Record target = defaults;
@@ -2722,6 +2751,19 @@ TEST_CASE("Merging the DEVMODE part lets the driver's sides and the device's pap
                 if (driverFirst) CHECK(target.dm.dmDuplex == c.duplex);
             }
         }
+        // Only the host's booklet of the family that makes one keeps the sides that the host gives its pages.
+        device.enabled.Set(FlagId::PrintStyleDriverFirst);
+        Record source = defaults;
+        source.page.layout = PageLayout::Booklet;
+        source.page.flags.Set({PageFlag::TwoSided, PageFlag::HostBooklet});
+        source.layout.bindingEdge = BindingEdge::LongLeft;
+        source.job.flags.Set(JobFlag::Folverin);
+        source.job.flags.Clear(JobFlag::FolverinSwitch);
+        source.dm.dmFields |= DM_DUPLEX;
+        source.dm.dmDuplex = DMDUP_SIMPLEX;
+        Record target = defaults;
+        REQUIRE(MergeDevmodePartChecked(*core, source, target));
+        CHECK(source.dm.dmDuplex == DMDUP_VERTICAL);
     }
     SUBCASE("black-and-white distinction is given up where another setting rules it out") {
         device.enabled.Set(FlagId::MonoDistinctionMode);
