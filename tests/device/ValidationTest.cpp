@@ -1578,6 +1578,59 @@ TEST_CASE("The page layout takes the device's scale, page order, booklet margin 
             CHECK(Validated(core, record).layout.scaling == scaling);
         }
     }
+    SUBCASE("a device booklet of several pages to a sheet, edited first, is fitted only to paper of its own size") {
+        core.device().enabled.Set(FlagId::DeviceBooklet);
+        core.device().enabled.Clear({FlagId::LowEndDevice, FlagId::ExternalController});
+        TwoSided(record);
+        record.page.layout = PageLayout::Booklet;
+        record.pdl.layout.flags.Set(PdlLayoutFlag::BookletMultiplePages);
+        record.job.flags.Set(JobFlag::Folverin);
+        record.job.flags.Clear(JobFlag::FolverinSwitch);
+        record.page.flags.Clear(PageFlag::OutputSizeDiffers);
+        record.page.deviceLayout = DeviceLayout::None;
+        Record valid = Validated(core, record);
+        REQUIRE(valid.page.layout == PageLayout::Booklet);
+        CHECK(valid.page.deviceLayout == DeviceLayout::Fit);
+
+        UsePaper(core, record, PaperCode::A3);
+        record.page.outputPaper.Assign(*FindPaper(core->paperSizes(), PaperCode::A4));
+        valid = Validated(core, record);
+        REQUIRE(valid.page.layout == PageLayout::Booklet);
+        CHECK(valid.page.deviceLayout == DeviceLayout::None);
+    }
+    SUBCASE("a job by paper type on a device that has only tab paper prints a page to a sheet") {
+        DeviceRecord& device = core.device();
+        device.enabled.Clear({FlagId::MediaLibrary, FlagId::SelectPaperType});
+        device.enabledMedia = {};
+        device.enabledMedia.Assign(MediaId::Tab, true);
+        record.pdl.paper.flags.Set(PaperFlag::ByPaperType);
+        TwoSided(record);
+        for (const PageLayout layout : {PageLayout::Booklet, PageLayout::MultiplePages, PageLayout::Poster}) {
+            CAPTURE(std::to_underlying(layout));
+            record.page.layout = layout;
+            CHECK(Validated(core, record).page.layout == PageLayout::Normal);
+        }
+        device.enabledMedia.Assign(MediaId::Plain, true);
+        record.page.layout = PageLayout::Booklet;
+        CHECK(Validated(core, record).page.layout == PageLayout::Booklet);
+    }
+    SUBCASE("a catalog is printed only in colour, on a device that is not held to black and white") {
+        DeviceRecord& device = core.device();
+        device.enabled.Clear({FlagId::SpecialMonochrome, FlagId::GenericCompatible});
+        record.page.layout = PageLayout::Catalog;
+        record.graphics.colorMode = OutputColor::Color;
+        record.dm.dmColor = DMCOLOR_COLOR;
+        CHECK(Validated(core, record).page.layout == PageLayout::Catalog);
+        for (const FlagId flag : {FlagId::SpecialMonochrome, FlagId::GenericCompatible}) {
+            CAPTURE(std::to_underlying(flag));
+            device.enabled.Set(flag);
+            CHECK(Validated(core, record).page.layout == PageLayout::Normal);
+            device.enabled.Clear(flag);
+        }
+        record.graphics.colorMode = OutputColor::Monochrome;
+        record.dm.dmColor = DMCOLOR_MONOCHROME;
+        CHECK(Validated(core, record).page.layout == PageLayout::Normal);
+    }
     SUBCASE("a scale of its own stays from 25 to 400 percent, and without limit on a poster") {
         record.page.flags.Set(PageFlag::OutputSizeDiffers);
         record.page.deviceLayout = DeviceLayout::None;
