@@ -598,6 +598,74 @@ TEST_CASE("A C fold needs a fold unit that makes more than Z folds") {
     }
 }
 
+TEST_CASE("A half, accordion or double parallel fold needs the device's fold of that kind and a size that it folds") {
+    const struct {
+        FinisherFlag fold;
+        FoldKind kind;
+        PaperSizeFlag size;
+    } folds[] = {
+        {FinisherFlag::HalfFold, FoldKind::Half, PaperSizeFlag::HalfFold},
+        {FinisherFlag::AccordionFold, FoldKind::Accordion, PaperSizeFlag::AccordionFold},
+        {FinisherFlag::DoubleParallelFold, FoldKind::Four, PaperSizeFlag::FourFold},
+    };
+    for (const auto& [fold, kind, size] : folds) {
+        CAPTURE(std::to_underlying(fold));
+        for (const bool hasKind : {true, false}) {
+            CAPTURE(hasKind);
+            TestCore core;
+            FitEverything(core);
+            core.device().foldKinds = Flags<FoldKind>{FoldKind::C};
+            if (hasKind) core.device().foldKinds.Set(kind);
+            SetPaperSizeFlag(core.device(), PaperCode::A4, size);
+            core.StoreAndReopen();
+            Record record = DefaultsOn(core, PaperCode::A4);
+            record.pdl.finishing.finisher.Set(fold);
+            CHECK(Validated(core, record).pdl.finishing.finisher.has(fold) == hasKind);
+            // Nor on a size that the device does not fold so.
+            if (hasKind) {
+                Record onA3 = DefaultsOn(core, PaperCode::A3);
+                onA3.pdl.finishing.finisher.Set(fold);
+                CHECK_FALSE(Validated(core, onA3).pdl.finishing.finisher.has(fold));
+            }
+        }
+    }
+}
+
+TEST_CASE("A banner sheet by paper type takes the first plain or recycled medium that the device has switched on") {
+    TestCore core;
+    FitEverything(core);
+    DeviceRecord& device = core.device();
+    device.enabled.Set(FlagId::BannerPage);
+    Record record = DefaultsOn(core, PaperCode::A4);
+    PdlFinishingSettings& finishing = record.pdl.finishing;
+    finishing.banner.Set(BannerFlag::On);
+    finishing.bannerPaper.Set(BannerPaperFlag::ByPaperType);
+    finishing.bannerSource = PaperSource::Drawer2;
+    finishing.bannerMedia = MediaId::Labels;
+    const auto switchOffBannerMedia = [&] {
+        for (const MediaId media : {MediaId::Plain, MediaId::Recycled, MediaId::Color, MediaId::Plain2,
+                                    MediaId::Recycled2, MediaId::Recycled5, MediaId::Recycled7, MediaId::Plain3}) {
+            device.enabledMedia.Assign(media, false);
+        }
+    };
+    switchOffBannerMedia();
+    device.enabledMedia.Assign(MediaId::Labels, false);
+    device.enabledMedia.Assign(MediaId::Recycled, true);
+    PdlFinishingSettings valid = Validated(core, record).pdl.finishing;
+    CHECK(valid.bannerPaper.has(BannerPaperFlag::ByPaperType));
+    CHECK(valid.bannerMedia == MediaId::Recycled);
+
+    // A medium that the device has is kept; without any of them the sheet comes from anywhere, on plain paper.
+    device.enabledMedia.Assign(MediaId::Labels, true);
+    CHECK(Validated(core, record).pdl.finishing.bannerMedia == MediaId::Labels);
+    device.enabledMedia.Assign(MediaId::Labels, false);
+    switchOffBannerMedia();
+    valid = Validated(core, record).pdl.finishing;
+    CHECK_FALSE(valid.bannerPaper.has(BannerPaperFlag::ByPaperType));
+    CHECK(valid.bannerSource == PaperSource::Auto);
+    CHECK(valid.bannerMedia == MediaId::Plain);
+}
+
 TEST_CASE("A printer that does not spool groups PCL jobs without a sort mode unless the device collates") {
     struct Case {
         TriState collateMode;
