@@ -135,11 +135,17 @@ TEST_CASE_FIXTURE(BlankDevice, "the device's own media are sources too, under na
     WriteSplitPrinterData(printer, L"MediaParameter", BytesOf(rows));
     device.enabled.Set(FlagId::MediaBinType2);
     device.enabled.Set(FlagId::MediaLibrary);
+    // The driver's own media come only with a switch of their own.
+    device.enabledMedia.Assign(MediaId::Recycled, true);
 
     const PaperSourceInfoList bins = GetMediaBinRows(*core);
     REQUIRE(bins.size() == 2);
     CHECK(bins[1].source == PaperSource{0x4101});
     CHECK(std::wstring(bins[1].name) == L"A paper with a very lon");
+
+    // Neither comes without the device's switch for them.
+    device.enabled.Clear(FlagId::MediaBinType2);
+    CHECK(GetMediaBinRows(*core).empty());
 }
 
 TEST_CASE("the customization tool is told of the real sources in their order") {

@@ -107,6 +107,9 @@ TEST_CASE("The paper lists agree with each other, and have the user's forms amon
     CHECK(sizes.at(placeOf(300)) == PaperExtent{1500, 2500});
     CHECK(FieldText(names.at(placeOf(300))) == L"Menu card");
     CHECK(placeOf(300) < placeOf(4328));
+    // Programs get the standard sizes first, and the user's and the driver's own after them.
+    const auto firstOwn = std::ranges::find_if(codes, [](uint16_t code) { return code >= 300; });
+    CHECK(std::ranges::none_of(firstOwn, codes.end(), [](uint16_t code) { return code < 300; }));
     CHECK(placeOf(4328) < codes.size());
 
     const DWORD largest = core->QueryDeviceCapabilities(DC_MAXEXTENT, nullptr);
