@@ -87,6 +87,13 @@ TEST_CASE_FIXTURE(BlankDevice, "media have the device's names, with their weight
     CHECK(name(MediaId::Labels) == L"Library (64 g/m\u00B2)");
     EnablePaperType(device, MediaId::Heavy, 106, 128);
     CHECK(name(MediaId::Heavy) == L"Heavy 1 (106-128 g/m\u00B2)");
+    // A range needs both ends; one end alone is the weight.
+    EnablePaperType(device, MediaId::Heavy, 0, 128);
+    CHECK(name(MediaId::Heavy) == L"Heavy 1 (128 g/m\u00B2)");
+    EnablePaperType(device, MediaId::Heavy, 128, 0);
+    CHECK(name(MediaId::Heavy) == L"Heavy 1 (128 g/m\u00B2)");
+    EnablePaperType(device, MediaId::Heavy, 1, 2);
+    CHECK(name(MediaId::Heavy) == L"Heavy 1 (1-2 g/m\u00B2)");
 }
 
 TEST_CASE_FIXTURE(BlankDevice, "no two media of a device have one name, even as sources") {

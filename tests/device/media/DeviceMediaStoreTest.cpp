@@ -195,6 +195,12 @@ TEST_CASE("fetched weights are kept with the time of the fetch and replace those
     REQUIRE(store.StoreGsmList(weights, SYSTEMTIME{.wYear = 2027, .wMonth = 1, .wDay = 1}));
     CHECK(store.ReadBuiltInMediaWeights(SYSTEMTIME{.wYear = 2026, .wMonth = 12, .wDay = 31}).value().weights[127] ==
           90);
+
+    // A language without a branch of its own keeps no weights, and says so.
+    const DeviceMediaStore homeless(printer, PdlCode{0x7777}, printer.name());
+    REQUIRE(homeless.keyPath().empty());
+    CHECK_FALSE(homeless.StoreGsmList(weights, fetched));
+    CHECK_FALSE(homeless.ReadBuiltInMediaWeights(fetched));
 }
 
 TEST_CASE("media rows sort by signed ids or unsigned name bytes, and equal ones keep their order") {

@@ -108,7 +108,12 @@ TEST_CASE("each finishing of a job asks its own ability of the medium") {
         {[](Settings& s) { s.pdl.finishing.finisher = FinisherFlag::DoubleParallelFold; }, 0x8000},
         {[](Settings& s) { s.pdl.finishing.finisher = FinisherFlag::HalfFold; }, 0x10000},
         {[](Settings& s) {
-             // Settings of an early class, whose devices took a half fold for a Z-fold.
+             // Settings of the early classes whose devices took a half fold for a Z-fold.
+             s.header.familyNumber = 1095;
+             s.pdl.finishing.finisher = FinisherFlag::HalfFold;
+         },
+         0x4000},
+        {[](Settings& s) {
              s.header.familyNumber = 1096;
              s.pdl.finishing.finisher = FinisherFlag::HalfFold;
          },
