@@ -307,6 +307,101 @@ TEST_CASE("the sheets per set follow the printing method") {
     CHECK_FALSE(test.settings().layout.booklet.flags.has(BookletFlag::DivideIntoSets));
 }
 
+TEST_CASE(
+    "the booklet options show the method and gutter that the record holds, and OK changes the method's bit alone") {
+    TestSettings test;
+    BookletSettings& booklet = test.settings().layout.booklet;
+    booklet.flags = {BookletFlag::DivideIntoSets, BookletFlag::UseGutter};
+    test.Reload();
+    TestDialog dialog(test.context(), DialogId::BookletOptions);
+    CHECK(dialog.control(control::DivideIntoSets).checked());
+    CHECK_FALSE(dialog.control(control::AllPagesAtOnce).checked());
+    CHECK(dialog.control(control::UseBookletGutter).checked());
+    dialog.control(control::AllPagesAtOnce).Click();
+    REQUIRE(dialog.Confirm());
+    CHECK(booklet.flags.word() == std::to_underlying(BookletFlag::UseGutter));
+}
+
+TEST_CASE("the booklet's gutter shows whole millimetres or tenths of an inch, and its range in the same unit") {
+    for (const bool inches : {false, true}) {
+        CAPTURE(inches);
+        const ScopedMeasurement unit(inches ? L"1" : L"0");
+        TestSettings test;
+        REQUIRE(test.context().driverData().maxBindingMargin == 50);
+        test.settings().layout.booklet.flags = {BookletFlag::DivideIntoSets, BookletFlag::UseGutter};
+        test.settings().layout.booklet.gutter = 255;
+        test.Reload();
+        TestDialog dialog(test.context(), DialogId::BookletOptions);
+        // 25.5 mm is 1.004 in; 50 mm is 1.97 in.
+        CHECK(dialog.control(control::BookletGutter).text() == (inches ? L"1.0" : L"25"));
+        CHECK(dialog.control(control::BookletGutterRange).text() ==
+              (inches ? L"inches (0.0 to 2.0)" : L"mm (0 to 50)"));
+        // The spin steps the shown unit, and OK keeps the step.
+        dialog.Spin(control::BookletGutterSpin, 1);
+        CHECK(dialog.control(control::BookletGutter).text() == (inches ? L"1.1" : L"26"));
+        REQUIRE(dialog.Confirm());
+        CHECK(test.settings().layout.booklet.gutter == (inches ? 270 : 260));
+    }
+}
+
+TEST_CASE("the booklet opens on the left or right of an upright page, at the top or bottom of a turned one") {
+    for (const auto& [orientation, sides] :
+         {std::pair{DMORIENT_PORTRAIT, std::vector<std::wstring>{L"Left opening", L"Right opening"}},
+          {DMORIENT_LANDSCAPE, std::vector<std::wstring>{L"Top opening", L"Bottom opening"}}}) {
+        CAPTURE(orientation);
+        TestSettings test;
+        test.Select(SettingId::Orientation, orientation == DMORIENT_PORTRAIT ? "PORTRAIT" : "LANDSCAPE");
+        test.settings().layout.booklet.opening = BookletOpening::RightOrBottom;
+        test.Reload();
+        TestDialog dialog(test.context(), DialogId::BookletOptions);
+        CHECK(dialog.control(control::BookletOpening).items() == sides);
+        CHECK(dialog.control(control::BookletOpening).selection() == 1);
+        dialog.control(control::BookletOpening).Select(0);
+        REQUIRE(dialog.Confirm());
+        CHECK(test.settings().layout.booklet.opening == BookletOpening::LeftOrTop);
+    }
+}
+
+TEST_CASE("each staple button staples the corner or side that the page's orientation gives it, and OK alone keeps it") {
+    struct Case {
+        short orientation;
+        StaplePosition stored;
+        ControlId shown;
+        ControlId clicked;
+        StaplePosition chosen;
+    };
+    // A turned page turns the positions a quarter under the buttons: its upper left button staples the lower left.
+    // The job is bound on the left, where 9, 12 and 15 can be stapled.
+    const Case cases[] = {
+        {DMORIENT_PORTRAIT, StaplePosition::LeftDouble, control::StapleLeft, control::StapleLowerLeft,
+         StaplePosition::LowerLeft},
+        {DMORIENT_LANDSCAPE, StaplePosition::UpperLeft, control::StapleUpperRight, control::StapleUpperLeft,
+         StaplePosition::LowerLeft},
+        {DMORIENT_LANDSCAPE, StaplePosition::LeftDouble, control::StapleTop, control::StapleUpperRight,
+         StaplePosition::UpperLeft},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.orientation);
+        CAPTURE(std::to_underlying(c.stored));
+        TestSettings test;
+        test.Select(SettingId::Orientation, c.orientation == DMORIENT_PORTRAIT ? "PORTRAIT" : "LANDSCAPE");
+        test.Select(SettingId::FinishingMethod, "STAPLE");
+        test.Select(SettingId::BindingLocation, "LONGLT");
+        test.settings().finishing.staplePosition = c.stored;
+        test.Reload();
+        for (const bool keep : {false, true}) {
+            CAPTURE(keep);
+            TestDialog dialog(test.context(), DialogId::Staple);
+            CHECK(dialog.control(c.shown).checked());
+            REQUIRE(dialog.control(c.clicked).enabled());
+            dialog.control(c.clicked).Click();
+            const bool closed = keep ? dialog.Confirm() : dialog.Cancel();
+            REQUIRE(closed);
+            CHECK(test.settings().finishing.staplePosition == (keep ? c.chosen : c.stored));
+        }
+    }
+}
+
 TEST_CASE("finishing adjustments are checked in the unit shown, and OK keeps them") {
     TestSettings test;
     const bool inches = test.context().userData().usesInches();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +18,8 @@
 #include "ids/InputTray.h"
 #include "ids/JobDetails.h"
 #include "ids/PageSizeSettings.h"
+#include "ids/PaperDialogs.h"
+#include "ids/QualityDetails.h"
 #include "ids/SettingPages.h"
 #include "settings/groups/PDLSvConflict.h"
 #include "support/DialogSetUp.h"
@@ -88,6 +91,8 @@ struct Row {
     DialogId id;
     /// Changes several controls, as a user would before thinking better of it.
     std::function<void(TestDialog&)> change;
+    /// A page of a sheet of its own, which ends with no button's id.
+    bool sheet = false;
 };
 
 void TickRow(TestDialog& dialog, ControlId list, int row) {
@@ -146,6 +151,39 @@ const Row kJobRows[] = {
          TickRow(dialog, control::CarbonCopySources, 0);
      }},
     {DialogId::PosterDetails, [](TestDialog& dialog) { dialog.control(control::PosterPage08).Click(); }},
+    {DialogId::Staple,
+     [](TestDialog& dialog) {
+         dialog.control(control::StapleLowerLeft).Click();
+         dialog.control(control::StapleLeft).Click();
+     }},
+    {DialogId::BookletOptions,
+     [](TestDialog& dialog) {
+         dialog.control(control::DivideIntoSets).Click();
+         dialog.control(control::SheetsPerSet).Type(L"3");
+         dialog.control(control::UseBookletGutter).Click();
+         dialog.control(control::BookletOpening).Select(1);
+     },
+     true},
+    {DialogId::FrontAndBackCover,
+     [](TestDialog& dialog) {
+         dialog.control(control::CoverSettings).Select(3);
+         dialog.control(control::FrontCoverSide).Select(2);
+         dialog.control(control::BackCoverSource).Select(1);
+     }},
+    {DialogId::Trapping,
+     [](TestDialog& dialog) {
+         dialog.control(control::TrappingUpper).Select(1);
+         dialog.control(control::RestoreDefaults).Click();
+         dialog.control(control::TrappingCyan).Select(2);
+     }},
+    {DialogId::ClarvexSet, [](TestDialog& dialog) { dialog.control(control::ClarvexVivid).Click(); }},
+    {DialogId::FinishingAdjust,
+     [](TestDialog& dialog) {
+         dialog.control(control::ContentVertical).Type(L"2");
+         dialog.control(control::TrimAngleTop).Type(L"-4");
+     }},
+    {DialogId::QualityDetails, [](TestDialog& dialog) { dialog.control(control::RestoreDefaults).Click(); }},
+    {DialogId::FinishingDetails, [](TestDialog& dialog) { dialog.control(control::RestoreDefaults).Click(); }},
 };
 
 /// The dialogs that Device Settings opens, on Printer Properties.
@@ -177,7 +215,7 @@ void CheckLeavingKeepsNothing(DriverContext& context, const Row& row) {
             Leave(dialog, way);
             REQUIRE(dialog.driver().finished());
             dialog.driver().Finish();
-            CHECK(dialog.result().result == IDCANCEL);
+            CHECK(dialog.result().result == (row.sheet ? 0 : IDCANCEL));
             CHECK_FALSE(dialog.result().changed);
         }
         before.CheckUnchanged(context);
@@ -198,13 +236,16 @@ TEST_CASE("a dialog left by Cancel, Escape or its close box keeps none of its ch
     document.device().enabled.Set(FlagId::CopyForStack);
     document.settings().pdl.poster.flags.Set(PosterFlag::ChosenPagesOnly);
     document.settings().pdl.poster.chosenPages = 0x0001;
+    // Trapping and Clarvex on, whose details are then chosen.
+    document.settings().pdl.quality.trapping = DefaultOnOff::On;
+    document.settings().graphics.flags.Set(GraphicsFlag::Clarvex);
     document.userData().conflict()->ReloadAllFromRecord();
     for (const Row& row : kJobRows) CheckLeavingKeepsNothing(contexts.of(row.id), row);
     for (const Row& row : kDeviceRows) CheckLeavingKeepsNothing(contexts.of(row.id), row);
 }
 
-TEST_CASE("OK without a change keeps every record as it was and reports nothing changed") {
-    const TestPrinter printer(DeviceModel::Colour);
+void CheckOkKeepsEverything(DeviceModel model, std::initializer_list<DialogId> ids) {
+    const TestPrinter printer(model);
     const DialogContexts contexts(printer);
     DriverContext& document = contexts.document();
     // A stored time of day survives the way through local time and back.
@@ -213,10 +254,8 @@ TEST_CASE("OK without a change keeps every record as it was and reports nothing 
     document.settings().pdl.finishing.finisher.Set(FinisherFlag::DocumentNameGiven);
     SetFieldText(document.settings().pdl.finishing.documentName, L"Report");
     document.userData().conflict()->ReloadAllFromRecord();
-    for (const DialogId id :
-         {DialogId::TimedPrint, DialogId::Gutter, DialogId::AutoEject, DialogId::DrawingShift, DialogId::Numbering,
-          DialogId::PageRotateDetail, DialogId::DocumentName, DialogId::CarbonCopy, DialogId::FineAdjustBlack,
-          DialogId::PosterDetails, DialogId::OutputOptions, DialogId::DeviceFunction, DialogId::InputTray}) {
+    for (const DialogId id : ids) {
+        CAPTURE(std::to_underlying(model));
         CAPTURE(WideToAnsi(NameOf(id)));
         DriverContext& context = contexts.of(id);
         const Kept before(context);
@@ -232,6 +271,23 @@ TEST_CASE("OK without a change keeps every record as it was and reports nothing 
         }
         before.CheckUnchanged(context);
     }
+}
+
+TEST_CASE("OK without a change keeps every record as it was and reports nothing changed") {
+    CheckOkKeepsEverything(DeviceModel::Colour,
+                           {DialogId::TimedPrint,        DialogId::Gutter,         DialogId::AutoEject,
+                            DialogId::DrawingShift,      DialogId::Numbering,      DialogId::PageRotateDetail,
+                            DialogId::DocumentName,      DialogId::CarbonCopy,     DialogId::FineAdjustBlack,
+                            DialogId::PosterDetails,     DialogId::OutputOptions,  DialogId::DeviceFunction,
+                            DialogId::InputTray,         DialogId::Staple,         DialogId::BookletOptions,
+                            DialogId::FrontAndBackCover, DialogId::QualityDetails, DialogId::Trapping,
+                            DialogId::ClarvexSet,        DialogId::FineAdjustCyan, DialogId::FineAdjustMagenta,
+                            DialogId::FineAdjustYellow,  DialogId::QualityMode,    DialogId::FinishingDetails,
+                            DialogId::FinishingAdjust,   DialogId::Banner,         DialogId::FinishingBinding});
+    // Those whose controls are the device's own.
+    CheckOkKeepsEverything(DeviceModel::Mono,
+                           {DialogId::QualityDetails, DialogId::FineAdjustBlack, DialogId::Staple,
+                            DialogId::BookletOptions, DialogId::FrontAndBackCover, DialogId::FinishingDetails});
 }
 
 }  // namespace

@@ -59,6 +59,65 @@ TEST_CASE("Page Setup cannot be left with a ratio out of range, and goes back to
     CHECK(test.settings().layout.pageOrder == PageOrder::DownFromLeft);
 }
 
+TEST_CASE("the copies take as many digits as the device's most copies, and their range says so") {
+    struct Case {
+        CopiesLimit limit;
+        const wchar_t* range;
+        LRESULT digits;
+        int highest;
+    };
+    for (const Case& c : {Case{CopiesLimit::None, L"(1 to 999)", 3, 999}, Case{CopiesLimit::Max99, L"(1 to 99)", 2, 99},
+                          Case{CopiesLimit::Max9999, L"(1 to 9999)", 4, 9999}}) {
+        CAPTURE(std::to_underlying(c.limit));
+        TestSettings test(DeviceModel::Colour);
+        test.device().enabled.Set(FlagId::MaxCopies);
+        test.device().details.maxCopies = c.limit;
+        test.Rebuild();
+        TestDialog page(test.context(), DialogId::PageSetup);
+        CHECK(page.control(control::CopiesRange).text() == c.range);
+        CHECK(page.control(control::Copies).Send(EM_GETLIMITTEXT) == c.digits);
+        int lowest = 0;
+        int highest = 0;
+        page.control(control::CopiesSpin)
+            .Send(UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lowest), reinterpret_cast<LPARAM>(&highest));
+        CHECK((lowest == 1 && highest == c.highest));
+        REQUIRE(page.Cancel());
+    }
+}
+
+TEST_CASE("the scaling ratio takes three digits, while its arrows move it from 25 to 400 percent") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog page(test.context(), DialogId::PageSetup);
+    page.control(control::Scaling).Click();
+    CHECK(page.control(control::ScalingRatio).Send(EM_GETLIMITTEXT) == 3);
+    int lowest = 0;
+    int highest = 0;
+    page.control(control::ScalingRatioSpin)
+        .Send(UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lowest), reinterpret_cast<LPARAM>(&highest));
+    CHECK((lowest == 25 && highest == 400));
+    REQUIRE(page.Cancel());
+}
+
+TEST_CASE("the page layouts are listed in their order on either printer, the posters last") {
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        CAPTURE(std::to_underlying(model));
+        const TestSettings test(model);
+        test.Select(SettingId::PrintingSides, "ONESIDED");  // a poster is printed on one side
+        CHECK(test.options(SettingId::PageLayout) ==
+              "NUP_1PAGES NUP_2PAGES NUP_4PAGES NUP_6PAGES NUP_8PAGES NUP_9PAGES NUP_16PAGES POSTER_1X2 POSTER_2X2 "
+              "POSTER_3X3 POSTER_4X4");
+        // A poster is stored as its own kind of layout, and chosen again from it.
+        test.Select(SettingId::PageLayout, "POSTER_1X2");
+        CHECK(test.settings().page.layout == PageLayout::Poster);
+        CHECK(test.settings().layout.posterSize == PosterSize::OneByTwo);
+        test.Select(SettingId::PageLayout, "NUP_1PAGES");
+        test.settings().page.layout = PageLayout::Poster;
+        test.settings().layout.posterSize = PosterSize::OneByTwo;
+        test.Reload();
+        CHECK(test.value(SettingId::PageLayout) == "POSTER_1X2");
+    }
+}
+
 TEST_CASE("Page Setup, once after tab paper was chosen, greys the scaling and drops the page order") {
     TestSettings test(DeviceModel::Colour);
     test.Select(SettingId::PageLayout, "NUP_4PAGES");

@@ -189,6 +189,57 @@ TEST_CASE("choosing the front cover or its print side again still tests it again
     CHECK(paper.frontCoverSide == std::to_underlying(PrintSide::None));
 }
 
+TEST_CASE("a front cover of a device that inserts before page 1 refuses a chapter sheet on page 1, whatever its side") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().mediaOptions.Set(MediaOption::InsertBeforeFirstPage);
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    test.settings().source.selection = PaperSelection::InsertSheets;
+    paper.insertSheets[0] = {.page = 1, .sourceIndex = 0, .printSide = PrintSide::None, .kind = InsertKind::Chapter};
+    paper.insertSheetCount = 1;
+    paper.inserts = {InsertFlag::Chapters, InsertFlag::FrontCover};
+    paper.frontCoverSide = std::to_underlying(PrintSide::None);
+    test.Reload();
+
+    TestDialog dialog(test.context(), DialogId::FrontAndBackCover);
+    dialog.control(control::FrontCoverSide).Select(1);
+    CHECK(dialog.Dismiss() == MessageId::ChapterCollidesWithCover);
+    CHECK(dialog.control(control::FrontCoverSide).selection() == 0);
+    REQUIRE(dialog.Confirm());
+    CHECK(paper.frontCoverSide == std::to_underlying(PrintSide::None));
+}
+
+TEST_CASE("no covers chosen on OK clears both cover bits and keeps the inserts beside them") {
+    TestSettings test(DeviceModel::Colour);
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    paper.inserts = Flags<InsertFlag>::FromWord(0x13);
+    test.Reload();
+    TestDialog dialog(test.context(), DialogId::FrontAndBackCover);
+    CHECK(dialog.control(control::CoverSettings).selection() == 3);
+    dialog.control(control::CoverSettings).Select(0);
+    REQUIRE(dialog.Confirm());
+    CHECK(paper.inserts.word() == 0x10);
+}
+
+TEST_CASE("each cover's sources are the printer's trays, without the automatic choice or the choice by type") {
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        CAPTURE(std::to_underlying(model));
+        TestSettings test(model);
+        for (const SettingId id : {SettingId::FrontCoverSource, SettingId::BackCoverSource}) {
+            CAPTURE(std::to_underlying(id));
+            const std::string sources = test.options(id);
+            CHECK(sources.starts_with("MANUAL CASSETTE1"));
+            CHECK(sources.find("AUTO") == std::string::npos);
+            CHECK(sources.find("PAPERTYPE") == std::string::npos);
+            // Made again as the items reload, they are the same.
+            test.Reload();
+            CHECK(test.options(id) == sources);
+        }
+        TestDialog dialog(test.context(), DialogId::FrontAndBackCover);
+        CHECK(dialog.control(control::FrontCoverSource).items().size() ==
+              test.choice(SettingId::FrontCoverSource).options().size());
+    }
+}
+
 TEST_CASE("the group of each cover is open exactly while the job gets that cover") {
     TestSettings test(DeviceModel::Colour);
     test.settings().pdl.paper.inserts = {};

@@ -1167,6 +1167,42 @@ TEST_CASE("a refused booklet command changes nothing") {
     CHECK(test.value(Id::CenterFold) == "FOLD");
 }
 
+TEST_CASE("commands read the booklet's method with its sheets per set, and set its method and opening by their codes") {
+    Finisher test;
+    test.Select(Id::PrintingSides, "BOOKLET");
+    BookletSettings& booklet = test.settings().layout.booklet;
+    booklet.flags = BookletFlag::DivideIntoSets;
+    booklet.sheetsPerSet = 7;
+    booklet.opening = BookletOpening::LeftOrTop;
+    test.Reload();
+    uint32_t method[2] = {77, 77};
+    CHECK(test.Run(SdkMode::GetValue, Function::BookletPrintingMethod, SdkBuffer(method)) == SdkResult::Ok);
+    CHECK((method[0] == 1 && method[1] == 7));
+    CHECK(test.Run(SdkMode::SetDefault, Function::BookletPrintingMethod) == SdkResult::Ok);
+    CHECK_FALSE(booklet.flags.has(BookletFlag::DivideIntoSets));
+    CHECK(test.Run(SdkMode::GetValue, Function::BookletPrintingMethod, SdkBuffer(method)) == SdkResult::Ok);
+    CHECK(method[0] == 0);
+
+    CHECK(test.Set(Function::BookletBindingLocation, 1) == SdkResult::Ok);
+    CHECK(booklet.opening == BookletOpening::RightOrBottom);
+    CHECK(test.Set(Function::BookletBindingLocation, 2) == SdkResult::Unsupported);
+    CHECK(booklet.opening == BookletOpening::RightOrBottom);
+    CHECK(test.Run(SdkMode::SetDefault, Function::BookletBindingLocation) == SdkResult::Ok);
+    CHECK(booklet.opening == BookletOpening::LeftOrTop);
+
+    // While the booklet options cannot be opened, the method is neither set nor put back to its default. (The opening
+    // is also the binding dialog's, which answers the same command.)
+    test.item(Id::BookletOptionsButton).SetEnabled(false);
+    uint32_t divide[] = {1, 3};
+    CHECK(test.Run(SdkMode::SetValue, Function::BookletPrintingMethod, SdkBuffer(divide)) == SdkResult::Disabled);
+    for (const Function function : {Function::BookletPrintingMethod, Function::BookletMargin}) {
+        CAPTURE(std::to_underlying(function));
+        CHECK(test.Run(SdkMode::SetDefault, function) == SdkResult::Disabled);
+    }
+    CHECK_FALSE(booklet.flags.has(BookletFlag::DivideIntoSets));
+    CHECK(booklet.sheetsPerSet == 7);
+}
+
 TEST_CASE("the saddle unit sets how many sheets make a set, stitched or only folded") {
     Finisher test;
     test.pdl().foldedSheetsPerSet = 9;
