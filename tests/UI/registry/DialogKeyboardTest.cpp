@@ -119,6 +119,8 @@ constexpr KeyboardRow kKeyboardRows[] = {
     {DialogId::CarbonCopy},
     {DialogId::DocumentName},
     {DialogId::QualityDetails},
+    {DialogId::Trapping},
+    {DialogId::ClarvexSet},
 };
 
 /// The dialogs that the finishing page and its details open.

@@ -1190,6 +1190,12 @@ TEST_CASE("commands read the booklet's method with its sheets per set, and set i
     CHECK(test.Run(SdkMode::SetDefault, Function::BookletBindingLocation) == SdkResult::Ok);
     CHECK(booklet.opening == BookletOpening::LeftOrTop);
 
+    // The gutter is read in hundredths of a millimetre, its tenths included.
+    test.Switch(Id::BindMarginInch, false);
+    booklet.gutter = 255;
+    test.Reload();
+    CHECK(test.Get(Function::BookletMargin) == 2550U);
+
     // While the booklet options cannot be opened, the method is neither set nor put back to its default. (The opening
     // is also the binding dialog's, which answers the same command.)
     test.item(Id::BookletOptionsButton).SetEnabled(false);
