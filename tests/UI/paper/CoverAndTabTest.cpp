@@ -144,15 +144,22 @@ TEST_CASE("the tab paper that the printer makes needs a width, and its size coun
     CHECK(test.settings().pdl.paper.tabCreatePaper == PaperCode::A4);
 }
 
-TEST_CASE("a front cover printed on both sides refuses a sheet inserted before page 2") {
-    TestSettings test(DeviceModel::Colour);
+/// Inserts one sheet of `kind` before `page`, with the inserts `flags` and the front cover printed on `side`.
+PdlPaperSettings& InsertFirstSheet(const TestSettings& test, InsertKind kind, uint16_t page, Flags<InsertFlag> flags,
+                                   PrintSide side) {
     PdlPaperSettings& paper = test.settings().pdl.paper;
     test.settings().source.selection = PaperSelection::InsertSheets;
-    paper.insertSheets[0] = {.page = 2, .sourceIndex = 0, .printSide = PrintSide::None, .kind = InsertKind::Sheet};
+    paper.insertSheets[0] = {.page = page, .sourceIndex = 0, .printSide = PrintSide::None, .kind = kind};
     paper.insertSheetCount = 1;
-    paper.inserts = InsertFlag::Sheets;
-    paper.frontCoverSide = std::to_underlying(PrintSide::Both);
+    paper.inserts = flags;
+    paper.frontCoverSide = std::to_underlying(side);
     test.Reload();
+    return paper;
+}
+
+TEST_CASE("a front cover printed on both sides refuses a sheet inserted before page 2") {
+    TestSettings test(DeviceModel::Colour);
+    PdlPaperSettings& paper = InsertFirstSheet(test, InsertKind::Sheet, 2, InsertFlag::Sheets, PrintSide::Both);
 
     TestDialog dialog(test.context(), DialogId::FrontAndBackCover);
     CHECK_FALSE(dialog.control(control::FrontCoverSource).enabled());
@@ -168,13 +175,8 @@ TEST_CASE("a front cover printed on both sides refuses a sheet inserted before p
 
 TEST_CASE("choosing the front cover or its print side again still tests it against the first inserted sheet") {
     TestSettings test(DeviceModel::Colour);
-    PdlPaperSettings& paper = test.settings().pdl.paper;
-    test.settings().source.selection = PaperSelection::InsertSheets;
-    paper.insertSheets[0] = {.page = 2, .sourceIndex = 0, .printSide = PrintSide::None, .kind = InsertKind::Sheet};
-    paper.insertSheetCount = 1;
-    paper.inserts = {InsertFlag::Sheets, InsertFlag::FrontCover};
-    paper.frontCoverSide = std::to_underlying(PrintSide::Both);
-    test.Reload();
+    PdlPaperSettings& paper =
+        InsertFirstSheet(test, InsertKind::Sheet, 2, {InsertFlag::Sheets, InsertFlag::FrontCover}, PrintSide::Both);
 
     TestDialog dialog(test.context(), DialogId::FrontAndBackCover);
     SUBCASE("the covers") {
@@ -192,13 +194,8 @@ TEST_CASE("choosing the front cover or its print side again still tests it again
 TEST_CASE("a front cover of a device that inserts before page 1 refuses a chapter sheet on page 1, whatever its side") {
     TestSettings test(DeviceModel::Colour);
     test.device().mediaOptions.Set(MediaOption::InsertBeforeFirstPage);
-    PdlPaperSettings& paper = test.settings().pdl.paper;
-    test.settings().source.selection = PaperSelection::InsertSheets;
-    paper.insertSheets[0] = {.page = 1, .sourceIndex = 0, .printSide = PrintSide::None, .kind = InsertKind::Chapter};
-    paper.insertSheetCount = 1;
-    paper.inserts = {InsertFlag::Chapters, InsertFlag::FrontCover};
-    paper.frontCoverSide = std::to_underlying(PrintSide::None);
-    test.Reload();
+    PdlPaperSettings& paper =
+        InsertFirstSheet(test, InsertKind::Chapter, 1, {InsertFlag::Chapters, InsertFlag::FrontCover}, PrintSide::None);
 
     TestDialog dialog(test.context(), DialogId::FrontAndBackCover);
     dialog.control(control::FrontCoverSide).Select(1);
