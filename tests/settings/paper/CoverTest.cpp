@@ -40,11 +40,15 @@ TEST_CASE("a one-sided job with a gutter prints its covers on the outside") {
     test.Act(Id::FrontCoverPrintSide, {"RESET"});
     CHECK((paper.frontCoverSide == 1 && paper.backCoverSide == 1));
 
-    // A two-sided job keeps its covers as they are.
+    // A two-sided job keeps its covers as they are, and so does any job that the device lays out itself.
     paper.frontCoverSide = paper.backCoverSide = 0;
     settings.dm.dmDuplex = DMDUP_VERTICAL;
     test.Act(Id::FrontCoverPrintSide, {"RESET"});
     CHECK(paper.frontCoverSide == 0);
+    settings.dm.dmDuplex = DMDUP_SIMPLEX;
+    test.context().deviceOptions().header().spoolMode = SpoolMode::Disabled;
+    CHECK(test.Act(Id::FrontCoverPrintSide, {"RESET"}));
+    CHECK((paper.frontCoverSide == 0 && paper.backCoverSide == 0));
 }
 
 TEST_CASE("a cover's source is replaced only when it cannot feed the paper") {
