@@ -20,130 +20,24 @@
 #include "InstructionCount.h"
 #include "PlatformMeter.h"
 #include "base/PrinterInterface.h"
-#include "core/CoreContext.h"
-#include "core/customization/Profiles.h"
-#include "core/paper/UserFormsStore.h"
-#include "device/hooks/Pcl6Hooks.h"
 #include "device/media/DeviceMediaStore.h"
+#include "support/StockedPrinterData.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
 
 namespace velmo {
 namespace {
 
+using test::DeviceMedia;
+using test::Favourites;
+using test::SpoolerForms;
+using test::StoredPapers;
+
 /// The spooler takes some 50 ms to list 800 forms under Wine, so that fewer rounds of those have to do.
 constexpr int kRounds = 100;
 constexpr int kRoundsWithManyForms = 20;
 constexpr int kManyForms = 800;
 constexpr int kManyFavourites = 200;
-
-constexpr LONG kFirstWidth = 150'000;
-constexpr LONG kWidthStep = 50;
-constexpr LONG kLength = 220'000;
-constexpr LONG kMargin = 10'000;
-
-std::wstring Numbered(std::wstring_view stem, int number) {
-    return std::wstring(stem) + std::to_wstring(number);
-}
-
-SIZEL SizeOf(int number) {
-    return {kFirstWidth + number * kWidthStep, kLength};
-}
-
-RECTL AreaOf(SIZEL size) {
-    return {kMargin, kMargin, size.cx - kMargin, size.cy - kMargin};
-}
-
-/// The user's own papers, stored as the driver stores them; removed again when this ends.
-class StoredPapers {
-public:
-    StoredPapers(const TestPrinter& printer, int count)
-        : core_(CreateCoreContext({.printer = printer.handle(),
-                                   .printerName = printer.name(),
-                                   .module = ModuleHandle(),
-                                   .resourceModule = ModuleHandle()},
-                                  GetPdlHookTable())) {
-        Require(core_ != nullptr, L"create a core context");
-        FormsList forms;
-        for (int number = 0; number < count; ++number) {
-            const SIZEL size = SizeOf(number);
-            forms.push_back({FormKind::UserStore, Numbered(L"Own paper ", number), size, AreaOf(size)});
-        }
-        Require(StoreUserForms(*core_, forms), L"store the user's papers");
-    }
-    StoredPapers(const StoredPapers&) = delete;
-    StoredPapers& operator=(const StoredPapers&) = delete;
-    ~StoredPapers() { StoreUserForms(*core_, {}); }
-
-private:
-    std::unique_ptr<CoreContext> core_;
-};
-
-/// Forms added to the spooler, which every printer lists; deleted again when this ends.
-class SpoolerForms {
-public:
-    SpoolerForms(const Printer& printer, int count) : printer_(printer) {
-        for (int number = 0; number < count; ++number) {
-            std::wstring name = Numbered(L"Spooler form ", number);
-            const SIZEL size = SizeOf(number);
-            Require(printer.AddFormEntry(
-                        {.Flags = FORM_USER, .pName = name.data(), .Size = size, .ImageableArea = AreaOf(size)}),
-                    L"add a form");
-            names_.push_back(std::move(name));
-        }
-    }
-    SpoolerForms(const SpoolerForms&) = delete;
-    SpoolerForms& operator=(const SpoolerForms&) = delete;
-    ~SpoolerForms() {
-        for (const std::wstring& name : names_) printer_.DeleteFormEntry(name);
-    }
-
-private:
-    const Printer& printer_;
-    std::vector<std::wstring> names_;
-};
-
-/// Favourites in the printer's table; the table is emptied again when this ends.
-class Favourites {
-public:
-    Favourites(const Printer& printer, int count) : printer_(printer) {
-        std::vector<ProfileTableRow> rows;
-        for (int number = 0; number < count; ++number) {
-            ProfileTableRow& row = rows.emplace_back(
-                ProfileTableRow{.kind = ProfileKind::Printer, .id = static_cast<uint16_t>(number + 1)});
-            CopyText(row.name, Numbered(L"Favourite ", number));
-        }
-        Require(WriteProfileTable(printer, rows), L"write the favourites");
-    }
-    Favourites(const Favourites&) = delete;
-    Favourites& operator=(const Favourites&) = delete;
-    ~Favourites() { WriteProfileTable(printer_, {}); }
-
-private:
-    const Printer& printer_;
-};
-
-/// The device's own media, stored as a fetch from the device stores them; the list is emptied again when this ends.
-class DeviceMedia {
-public:
-    DeviceMedia(const Printer& printer, int count) : store_(printer, PdlCode::Pcl6, L"") {
-        if (count == 0) return;
-        std::vector<DeviceMediaRow> rows;
-        for (int number = 0; number < count; ++number) {
-            DeviceMediaRow& row = rows.emplace_back(DeviceMediaRow{
-                .key = {BrandId{1}, MediaId{static_cast<uint16_t>(number + 1)}}, .weight = 80, .name = {}});
-            const std::string name = "Device medium " + std::to_string(number);
-            std::ranges::copy(name, row.name);
-        }
-        Require(store_.SaveDeviceMediaList(rows, 0), L"store the device's media");
-    }
-    DeviceMedia(const DeviceMedia&) = delete;
-    DeviceMedia& operator=(const DeviceMedia&) = delete;
-    ~DeviceMedia() { store_.SaveDeviceMediaList({}, 0); }
-
-private:
-    DeviceMediaStore store_;
-};
 
 struct Counts {
     int papers = 0;

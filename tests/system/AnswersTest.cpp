@@ -1,5 +1,6 @@
 // What the driver answers, byte for byte, as it was recorded: every capability on both printers and the merges of the
-// sample records. Work that only makes a call cheaper must leave every one of these as it stands.
+// sample records, on printers that keep nothing but what their set-up stored and on printers whose user and device
+// have filled their lists. Work that only makes a call cheaper must leave every one of these as it stands.
 //
 // QTRX_PRINT_ANSWERS=1 prints the table in the form of AnswerRecord.h, for a change that means to alter an answer.
 
@@ -7,10 +8,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "base/PrinterInterface.h"
+#include "device/DeviceRecord.h"
+#include "device/hooks/Pcl6Hooks.h"
 #include "support/RecordSamples.h"
+#include "support/StockedPrinterData.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
 #include "system/AnswerRecord.h"
@@ -60,9 +66,35 @@ struct Answers {
     }
 };
 
+/// What a printer keeps once it has been used: papers of the user's own, favourites, the device's own media, and
+/// device options that differ from the set-up's.
+struct StoredValues {
+    explicit StoredValues(const TestPrinter& printer) : papers(printer, 3), favourites(printer, 2), media(printer, 5) {
+        const auto core = CreateCoreContext({.printer = printer.handle(),
+                                             .printerName = printer.name(),
+                                             .module = ModuleHandle(),
+                                             .resourceModule = ModuleHandle()},
+                                            GetPdlHookTable());
+        REQUIRE(core);
+        DeviceRecord& device = DeviceRecordOf(*core->deviceOptions());
+        device.functions.Assign(DeviceFunction::Duplex, !device.functions.has(DeviceFunction::Duplex));
+        device.functions.Set(DeviceFunction::OnlyLoadedPaper);
+        device.engineSpeed = 77;
+        REQUIRE(core->StoreDeviceOptions(*core->deviceOptions()));
+    }
+
+    test::StoredPapers papers;
+    test::Favourites favourites;
+    test::DeviceMedia media;
+};
+
 struct AnsweringPrinter {
-    AnsweringPrinter(const char* title, DeviceModel model)
-        : title(title), printer(model), name(printer.name()), defaults(GetDefaultSettings(printer)) {}
+    AnsweringPrinter(std::string title, DeviceModel model, bool used)
+        : title(std::move(title)),
+          printer(model),
+          name(printer.name()),
+          stored(used ? std::make_unique<StoredValues>(printer) : nullptr),
+          defaults(GetDefaultSettings(printer)) {}
 
     /// One capability for one record, with a handle and with none, without an output buffer and with one.
     uint64_t Capability(WORD index, DEVMODEW* settings, HANDLE handle) {
@@ -104,8 +136,7 @@ struct AnsweringPrinter {
         const std::pair<const char*, DEVMODEW*> records[] = {{"none", nullptr}, {"landscape A3", landscape.get()}};
         for (const auto& [recordName, record] : records) {
             for (const WORD index : kCapabilityIndices) {
-                const std::string key =
-                    std::string(title) + ", " + recordName + ", capability " + std::to_string(index);
+                const std::string key = title + ", " + recordName + ", capability " + std::to_string(index);
                 const uint64_t withoutHandle = Capability(index, record, nullptr);
                 answers.digests[key] = withoutHandle;
                 answers.Compare(key + " with a handle", withoutHandle, Capability(index, record, printer.handle()));
@@ -142,25 +173,28 @@ struct AnsweringPrinter {
             {"ANSI", test::MakeAnsiSample()},
         };
         for (const auto& [sampleName, sample] : samples) {
-            const std::string key = std::string(title) + ", merge of " + sampleName;
+            const std::string key = title + ", merge of " + sampleName;
             const uint64_t withHandle = Merge(sample, printer.handle());
             answers.digests[key] = withHandle;
             answers.Compare(key + " without a handle", withHandle, Merge(sample, nullptr));
         }
     }
 
-    const char* title;
+    std::string title;
     TestPrinter printer;
     std::wstring name;
+    std::unique_ptr<StoredValues> stored;
     SettingsBuffer defaults;
 };
 
 TEST_CASE("every capability and merge answers as recorded, with the printer's handle and without one") {
     Answers answers;
     for (const auto& [title, model] : {std::pair{"colour", DeviceModel::Colour}, {"mono", DeviceModel::Mono}}) {
-        AnsweringPrinter printer(title, model);
-        printer.AddCapabilities(answers);
-        printer.AddMerges(answers);
+        for (const bool used : {false, true}) {
+            AnsweringPrinter printer(used ? std::string(title) + " in use" : title, model, used);
+            printer.AddCapabilities(answers);
+            printer.AddMerges(answers);
+        }
     }
     CHECK(answers.mismatch == "");
 
