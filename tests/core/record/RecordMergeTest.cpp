@@ -353,6 +353,30 @@ TEST_CASE_FIXTURE(Fixture, "a merge settles what the core's own settings rule ou
         source.graphics.colorMode = OutputColor::Auto;
         CHECK(merged().graphics.colorMode == OutputColor::Auto);
     }
+    SUBCASE("the binding edge follows two-sided printing to the edge that it turns on") {
+        source.dm.dmFields |= DM_DUPLEX | DM_ORIENTATION;
+        const struct {
+            short duplex;
+            short orientation;
+            BindingEdge before;
+            BindingEdge after;
+        } cases[] = {
+            {DMDUP_SIMPLEX, DMORIENT_PORTRAIT, BindingEdge::LongLeft, BindingEdge::LongLeft},
+            {DMDUP_SIMPLEX, DMORIENT_LANDSCAPE, BindingEdge::ShortBottom, BindingEdge::ShortBottom},
+            {DMDUP_VERTICAL, DMORIENT_PORTRAIT, BindingEdge::LongLeft, BindingEdge::LongLeft},
+            {DMDUP_VERTICAL, DMORIENT_PORTRAIT, BindingEdge::ShortTop, BindingEdge::LongLeft},
+            {DMDUP_HORIZONTAL, DMORIENT_PORTRAIT, BindingEdge::LongLeft, BindingEdge::ShortTop},
+            {DMDUP_HORIZONTAL, DMORIENT_LANDSCAPE, BindingEdge::LongLeft, BindingEdge::ShortBottom},
+        };
+        for (const auto& [duplex, orientation, before, after] : cases) {
+            CAPTURE(duplex);
+            CAPTURE(std::to_underlying(before));
+            source.dm.dmDuplex = duplex;
+            source.dm.dmOrientation = orientation;
+            source.layout.bindingEdge = before;
+            CHECK(merged().layout.bindingEdge == after);
+        }
+    }
     SUBCASE("a source that the printer lacks becomes automatic") {
         source.source.lastPage = PaperSource::Tractor;
         CHECK(merged().source.lastPage == PaperSource::Auto);
@@ -378,6 +402,42 @@ TEST_CASE_FIXTURE(Fixture, "a merge settles what the core's own settings rule ou
         CHECK_FALSE(target.job.flags.has(JobFlag::Folverin));
         CHECK(target.source.selection == PaperSelection::AllPages);
     }
+}
+
+TEST_CASE_FIXTURE(
+    Fixture,
+    "a merge keeps a medium's bin where the device offers its media as bins, and no source that the printer lacks") {
+    context.device().enabled.Set(FlagId::MediaBinType1);
+    context.device().enabledMedia.Assign(MediaId::Recycled, true);
+    CoreContext& reopened = context.StoreAndReopen();
+    REQUIRE(reopened.hooks().HasMediaBins(reopened));
+    WorkingSettingsRecord source = *GetDefaultWorkingRecord(reopened);
+    source.source.firstPage = PaperSource{kMediaBinBit | 5};
+    source.source.lastPage = PaperSource::Tractor;
+    WorkingSettingsRecord target = source;
+    REQUIRE(MergeSettingsRecord(reopened, MergeMode::Caller, source, target));
+    CHECK(target.source.firstPage == PaperSource{kMediaBinBit | 5});
+    CHECK(target.source.lastPage == PaperSource::Auto);
+}
+
+TEST_CASE_FIXTURE(Fixture, "the check after a merge takes host processing away from a job that the printer spools") {
+    WorkingSettingsRecord record = defaults;
+    record.job.operation = JobOperation::Folverin;
+    record.page.layout = PageLayout::Booklet;
+    record.page.flags.Set(PageFlag::HostBooklet);
+    record.source.selection = PaperSelection::AddCover;
+    REQUIRE(CheckAfterMerge(core, record));
+    CHECK(record.source.selection == PaperSelection::AddCover);
+
+    core.deviceOptions()->header().spoolMode = SpoolMode::Disabled;
+    REQUIRE(CheckAfterMerge(core, record));
+    CHECK(record.job.operation == JobOperation::Print);
+    CHECK(record.page.layout == PageLayout::Normal);
+    CHECK_FALSE(record.page.flags.has(PageFlag::HostBooklet));
+    CHECK(record.source.selection == PaperSelection::AllPages);
+    record.source.selection = PaperSelection::InsertSheets;
+    REQUIRE(CheckAfterMerge(core, record));
+    CHECK(record.source.selection == PaperSelection::InsertSheets);
 }
 
 TEST_CASE_FIXTURE(Fixture, "conversion for the spooler follows its sizing protocol") {
