@@ -291,6 +291,11 @@ TEST_CASE("without a printer, the one imported type is held in memory") {
     DeviceRecord theirs = device;
     SetFieldText(theirs.typeInfo.displayName, L"Theirs");
     REQUIRE(profile.ExportTypeFile(path, theirs));
+    // The author is the user, as the domain knows the account.
+    wchar_t user[64]{};
+    DWORD userSize = std::size(user);
+    REQUIRE(GetUserNameW(user, &userSize));
+    CHECK(FieldText(theirs.typeInfo.author).ends_with(L"\\" + std::wstring(user)));
     CHECK_FALSE(profile.ImportTypeFile(path, nullptr));
     CHECK(profile.store().FindByName(L"Ours"));
     DeleteFileW(path.c_str());

@@ -387,5 +387,14 @@ TEST_CASE("a user name option that is refused changes nothing") {
     CHECK(FieldText(read.name) == L"Ada");
 }
 
+TEST_CASE(
+    "the device status button is for a device on a USB port that the driver does not know, which needs its "
+    "configuration") {
+    TestSettings test(DeviceModel::Colour);
+    CHECK_FALSE(test.Act(SettingId::GetDeviceStatusButton, {"CHECKUSBPORT"}));
+    test.context().userData().members().configuration.reset();
+    CHECK_FALSE(test.Act(SettingId::GetDeviceStatusButton, {"CHECKUSBPORT"}));
+}
+
 }  // namespace
 }  // namespace velmo

@@ -187,8 +187,12 @@ TEST_CASE("choosing the front cover or its print side again still tests it again
     }
     CHECK(dialog.Dismiss() == MessageId::SheetCollidesWithCover);
     CHECK(dialog.control(control::FrontCoverSide).text() == L"Not printed");
+    // Printed on its front alone, the cover leaves page 2 to the sheet.
+    dialog.control(control::FrontCoverSide).Select(L"Front side");
+    CHECK(dialog.Dismiss() == MessageId::None);
+    CHECK(dialog.control(control::FrontCoverSide).text() == L"Front side");
     REQUIRE(dialog.Confirm());
-    CHECK(paper.frontCoverSide == std::to_underlying(PrintSide::None));
+    CHECK(paper.frontCoverSide == std::to_underlying(PrintSide::Front));
 }
 
 TEST_CASE("a front cover of a device that inserts before page 1 refuses a chapter sheet on page 1, whatever its side") {
