@@ -37,6 +37,8 @@ TEST_CASE("a one-sided job with a gutter prints its covers on the outside") {
     CHECK(test.Act(Id::FrontCoverPrintSide, {"RESET"}));
     CHECK(paper.frontCoverSide == 0);
     settings.layout.gutter = 50;
+    CHECK(test.Act(Id::FrontCoverPrintSide, {"CLEAR"}));  // any other word is done without effect
+    CHECK(paper.frontCoverSide == 0);
     test.Act(Id::FrontCoverPrintSide, {"RESET"});
     CHECK((paper.frontCoverSide == 1 && paper.backCoverSide == 1));
 

@@ -56,6 +56,8 @@ TEST_CASE("the rules reset the inserted sheets and note the tab paper of each so
     CHECK(test.Act(Id::InsertSheet, {"INIT_INSERTLIST"}));
     CHECK(paper.insertSheetCount == 0);
     CHECK(paper.tabSourceMedia[0] == MediaId::Tab3);
+    // An order of the source list is none of the kind's.
+    CHECK_FALSE(test.Act(Id::InsertSheet, {"CHECKPAPER", "A4"}));
 }
 
 TEST_CASE("the source of inserted sheets is found for the paper that the rules name") {

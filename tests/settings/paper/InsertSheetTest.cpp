@@ -115,6 +115,17 @@ TEST_CASE("a program that names a tab source makes tab sheets of those that are 
     REQUIRE(test.Set(SdkFunctionId::InsertSheetSource, std::to_underlying(PaperSource::Drawer1)) == SdkResult::Ok);
     CHECK(PrintSide{paper.insertSheets[0].printSide} == PrintSide::Front);
     CHECK(InsertKind{paper.insertSheets[1].kind} == InsertKind::Tab);
+
+    // A source that the list does not show, or greys, is not taken.
+    CmSvMulti& sources = test.choice(SettingId::InsertSheetSource);
+    const OptionRow* drawer2 = sources.findByValue(PaperSource::Drawer2);
+    REQUIRE(drawer2 != nullptr);
+    sources.SetOptionShown(*drawer2, false);
+    CHECK(test.Set(SdkFunctionId::InsertSheetSource, std::to_underlying(PaperSource::Drawer2)) == SdkResult::Disabled);
+    sources.SetOptionShown(*drawer2, true);
+    sources.SetOptionEnabled(*drawer2, false);
+    CHECK(test.Set(SdkFunctionId::InsertSheetSource, std::to_underlying(PaperSource::Drawer2)) == SdkResult::Disabled);
+    CHECK(paper.insertSheets[0].sourceIndex == GetSourceIndexById(PaperSource::Drawer1));
 }
 
 TEST_CASE("while pages are listed, the dialog's source and side are not stored into the first entry") {
