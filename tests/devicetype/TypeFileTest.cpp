@@ -1449,6 +1449,18 @@ TEST_CASE_FIXTURE(Keys, "every built-in type comes back from its file as it went
     DeleteFileW(path.c_str());
 }
 
+TEST_CASE_FIXTURE(Keys, "a PostScript device's type switches on the job control mode that its jobs need") {
+    const std::wstring path = TempPath(L"postscript.typ");
+    REQUIRE(WriteWholeFile(path, WriteTypeFileText({{L"gzepl.meta-info.type-display-name.value", {L"Plain"}}})));
+    for (const auto [productClass, needed] : {std::pair{ProductClass::Ps3, true}, {ProductClass::Pcl6, false}}) {
+        CAPTURE(std::to_underlying(productClass));
+        DeviceRecord type = BareDevice(productClass);
+        REQUIRE(ImportDeviceTypeFile(registry, path, productClass, type));
+        CHECK(type.enabled.has(FlagId::JobControlMode) == needed);
+    }
+    DeleteFileW(path.c_str());
+}
+
 TEST_CASE_FIXTURE(Keys, "damaged files are refused or read, and never fault") {
     const std::wstring path = TempPath(L"mutated.typ");
     DeviceRecord type = BareDevice();
@@ -1533,6 +1545,7 @@ TEST_CASE_FIXTURE(Printers, "an imported type has only what its file says, over 
     REQUIRE(importer.ImportTypeFile(path, nullptr) == L"Sparse");
     const std::unique_ptr<DeviceRecord> type = importer.store().LoadImportedTypeRecord(L"Sparse", ProductClass::Pcl6);
     REQUIRE(type);
+    CHECK(DeviceTypeId::Of(*type) == DeviceTypeId{DeviceCategory::Imported, 0});
 
     // The file's one source takes the first entry, and no default source takes another.
     CHECK(StoredAt(*type, 11740) == 1);
