@@ -219,7 +219,11 @@ void CheckLinear(const char* what, int middle, int most, const Costs& none, cons
     }
 }
 
-TEST_CASE("papers, forms and favourites as they grow") {
+/// Counting the instructions of the calls at 1,000 papers and 800 forms takes some five minutes, and more than twice
+/// that while other builds and tests share the processors.
+constexpr double kGrowthSeconds = 30 * 60;
+
+TEST_CASE("papers, forms and favourites as they grow" * doctest::timeout(kGrowthSeconds)) {
     StockedPrinter none(0, 0);
     StockedPrinter somePapers(100, 0);
     StockedPrinter manyPapers(1'000, 0);
