@@ -205,6 +205,35 @@ TEST_CASE("the finishing summary is shown and hidden with its label as the rules
     }
 }
 
+constexpr ControlId kSideFrame{113};
+constexpr ControlId kSideLabel{114};
+constexpr ItemDescriptor kFramedSides[] = {{.kind = Kind<CmSvRadioButton>,
+                                            .key = "T$Side",
+                                            .id = kSide,
+                                            .control = kSideFrame,
+                                            .related = {kSideLabel},
+                                            .options = kSides,
+                                            .binding = BIND_SETTING(layout.booklet.opening)}};
+
+TEST_CASE("a radio group's frame and label are hidden and greyed with its buttons") {
+    TestSettings test;
+    for (const char* state : {"hide", "disable"}) {
+        CAPTURE(state);
+        test.Rebuild(kFramedSides, std::string("T$Side(_) :- ") + state + ".");
+        const Page page(test.manager());
+        page.Add(WC_BUTTONW, BS_GROUPBOX, {kSideFrame});
+        page.Add(WC_STATICW, 0, {kSideLabel});
+        page.Add(WC_BUTTONW, BS_AUTORADIOBUTTON, {kLeftButton, kRightButton});
+        page->OnInitDialog();
+        const bool hidden = std::string_view(state) == "hide";
+        for (const ControlId id : {kSideFrame, kSideLabel, kLeftButton}) {
+            CAPTURE(std::to_underlying(id));
+            CHECK(((GetWindowLongW(page[id], GWL_STYLE) & WS_VISIBLE) != 0) == !hidden);
+            CHECK_FALSE(IsWindowEnabled(page[id]));
+        }
+    }
+}
+
 /// Counts the owner-draw messages that reach it.
 class CountingButton : public CmSvPushButton {
 public:
