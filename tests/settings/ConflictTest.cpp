@@ -154,6 +154,35 @@ TEST_CASE("an unsupported item stays hidden and answers no command") {
     CHECK(test.Get(kCopiesFunction, SdkMode::ValueType) == std::nullopt);
 }
 
+TEST_CASE("the options that can be chosen are counted and listed by their command values, in their order") {
+    const Settings test(
+        "T$Order(_) :- T$TwoSided(ON), disable_element(T$Order, [B]). "
+        "T$Order(_) :- T$TwoSided(ON), hide_element(T$Order, [D]).");
+    CHECK(test.Get(kOrderFunction, SdkMode::OptionCount) == 4U);
+    test.Switch(kTwoSided, true);
+    CHECK(test.Get(kOrderFunction, SdkMode::OptionCount) == 2U);
+    std::array<uint32_t, 4> list{};
+    list.fill(0xABABABAB);
+    REQUIRE(test.Run(SdkMode::OptionList, kOrderFunction, SdkBuffer::Of(list)) == SdkResult::Ok);
+    CHECK(list == std::array<uint32_t, 4>{10, 12, 0xABABABAB, 0xABABABAB});
+
+    // An option without a command value of its own is listed as 0, as a read of it answers.
+    static constexpr Option kUnnumbered[] = {{"A", 0, text::FeedCassettes1, 10}, {"B", 1, text::FeedCassettes2}};
+    static constexpr ItemDescriptor kPlain[] = {{.kind = Kind<CmSvComboBox>,
+                                                 .key = "T$Plain",
+                                                 .id = kOrder,
+                                                 .options = kUnnumbered,
+                                                 .binding = BIND_SETTING(layout.pageOrder),
+                                                 .command = {.functions = {kOrderFunction}, .listsOptions = true}}};
+    TestSettings plain;
+    plain.settings().layout.pageOrder = PageOrder{1};
+    plain.Rebuild(kPlain);
+    list.fill(0xABABABAB);
+    REQUIRE(plain.Run(SdkMode::OptionList, kOrderFunction, SdkBuffer::Of(list)) == SdkResult::Ok);
+    CHECK(list == std::array<uint32_t, 4>{10, 0, 0xABABABAB, 0xABABABAB});
+    CHECK(plain.Get(kOrderFunction) == 0U);
+}
+
 TEST_CASE("after its rows are rebuilt, a rule still hits the option that it names") {
     const Settings test(R"(
         T$Order(_X) :- T$TwoSided(ON), action(T$Order, [LAST, 2], _X).
