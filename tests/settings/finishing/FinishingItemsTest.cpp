@@ -265,8 +265,12 @@ TEST_CASE("the finishing method sets the flags and the collation") {
         CHECK(test.settings().dm.dmCollate == expected.collate);
         CHECK(test.pdl().finisher.has(FinisherFlag::StapleFree) == expected.stapleFree);
     }
-    test.Select(Id::Punch, "HOLE4");
-    CHECK(test.Get(Function::FinishingMethod) == 0x20006);
+    // Any holes count as the punch, of whatever kind.
+    for (const char* holes : {"ON", "HOLE2", "HOLE4"}) {
+        INFO(holes);
+        test.Select(Id::Punch, holes);
+        CHECK(test.Get(Function::FinishingMethod) == 0x20006);
+    }
     test.Select(Id::Fold, "ZFOLD");
     CHECK(test.Get(Function::FinishingMethod) == 0x60006);
     test.Select(Id::Fold, "OFF");
