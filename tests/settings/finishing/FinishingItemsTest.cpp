@@ -9,6 +9,7 @@
 #include "device/DeviceQueries.h"
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
+#include "ids/Finishing.h"
 #include "settings/ItemQueries.h"
 #include "settings/items/finishing/FinishingSpot.h"
 #include "settings/items/finishing/FoldItems.h"
@@ -1403,6 +1404,18 @@ TEST_CASE("a device of the third crease mode offers a booklet's double crease, w
     CHECK(test.options(Id::UseCreaseSheets) == "OFF SINGLE DOUBLE DOUBLEBOOKLET");
     CHECK(test.value(Id::UseCreaseSheets) == "DOUBLEBOOKLET");
     CHECK(test.options(Id::CreaseType) == "FRONT BACK BOTH ALL");
+}
+
+TEST_CASE("a device that perforates anywhere offers one perforation anywhere beside the one at the centre") {
+    TestSettings test;
+    test.device().details.perforation = DetailMode::Mode1;
+    test.Rebuild();
+    CHECK(test.options(Id::Perforation) == "OFF ONEPLACE TWOPLACE");
+    CHECK(test.choice(Id::Perforation).options()[1].text == text::PerforateOnce);
+    test.device().details.perforation = DetailMode::Mode2;
+    test.Rebuild();
+    CHECK(test.options(Id::Perforation) == "OFF ONEPLACE ONEPLACEANY TWOPLACE");
+    CHECK(test.choice(Id::Perforation).options()[1].text == text::PerforateOnceAtCentre);
 }
 
 TEST_CASE("the operation after editing is chosen by one list and only shown by the other") {
