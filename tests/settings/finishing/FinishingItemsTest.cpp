@@ -820,6 +820,11 @@ TEST_CASE("stackers are ordered by a pair of their values") {
     CHECK(test.value(Id::PaperOutput) == "PAPEROUTPUT_AUTO");
     CHECK(test.Run(SdkMode::SetDefault, Function::StackerOutput) == SdkResult::Disabled);
 
+    // A name comes with its value; the output and the stacker pair are numbers.
+    CHECK(test.Get(Function::PaperOutputNames, SdkMode::ValueType) == 72U);
+    CHECK(test.Get(Function::PaperOutput, SdkMode::ValueType) == 4U);
+    CHECK(test.Get(Function::StackerOutput, SdkMode::ValueType) == 4U);
+
     // A greyed list of a device without finisher names only the automatic choice.
     test.item(Id::PaperOutput).SetEnabled(false);
     test.device().finishing = {};
