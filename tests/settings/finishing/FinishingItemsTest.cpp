@@ -266,6 +266,14 @@ TEST_CASE("the finishing method sets the flags and the collation") {
         CHECK(test.settings().dm.dmCollate == expected.collate);
         CHECK(test.pdl().finisher.has(FinisherFlag::StapleFree) == expected.stapleFree);
     }
+    // And a record read back names the method that wrote it.
+    for (const auto& expected : cases) {
+        INFO(std::string(expected.method));
+        test.settings().finishing.flags = Flags<FinishingFlag>::FromWord(expected.flags);
+        test.pdl().finisher.Assign(FinisherFlag::StapleFree, expected.stapleFree);
+        test.Reload();
+        CHECK(test.value(Id::FinishingMethod) == expected.method);
+    }
     // Any holes count as the punch, of whatever kind.
     for (const char* holes : {"ON", "HOLE2", "HOLE4"}) {
         INFO(holes);
