@@ -1,12 +1,16 @@
+#include <tuple>
+
 #include "base/Handles.h"
 #include "context/utility/DecimalText.h"
 #include "context/window/Controls.h"
 #include "ids/DensityAdjustment.h"
+#include "ids/Finishing.h"
 #include "ids/FinishingSummary.h"
 #include "ids/MainPages.h"
 #include "ids/PageSetup.h"
 #include "settings/SampleItems.h"
 #include "settings/items/FinishingSummaryItems.h"
+#include "settings/items/finishing/FinishMethodItems.h"
 #include "settings/pages/CmSvPage.h"
 #include "support/TestText.h"
 
@@ -202,6 +206,30 @@ TEST_CASE("the finishing summary is shown and hidden with its label as the rules
         CHECK(((style & WS_VISIBLE) != 0) == !hidden);
         CHECK(((GetWindowLongW(page[control::BindingPaperTypeLabel], GWL_STYLE) & WS_VISIBLE) != 0) == !hidden);
         if (!hidden) CHECK((style & ES_READONLY) != 0);
+    }
+}
+
+TEST_CASE("a number of copies reaches as far as the device prints, with room for as many digits") {
+    TestSettings test;
+    const ItemDescriptor items[] = {PCSvDGT_ShiftUnit};
+    test.device().enabled.Set(FlagId::MaxCopies);
+    for (const auto [limit, highest, digits] :
+         {std::tuple{CopiesLimit::Max99, 99, 2}, {CopiesLimit::Max9999, 9999, 4}, {CopiesLimit::None, 999, 3}}) {
+        CAPTURE(highest);
+        test.device().details.maxCopies = limit;
+        test.Rebuild(items);
+        const Page page(test.manager());
+        page.Add(WC_EDITW, 0, {control::CopiesPerOffset});
+        page.Add(UPDOWN_CLASSW, 0, {control::CopiesPerOffsetSpin});
+        page.Add(WC_STATICW, 0, {control::CopiesPerOffsetLabel, control::CopiesPerOffsetRange});
+        page->OnInitDialog();
+        int lowest = 0;
+        int top = 0;
+        page.Send(control::CopiesPerOffsetSpin, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lowest),
+                  reinterpret_cast<LPARAM>(&top));
+        CHECK(lowest == 1);
+        CHECK(top == highest);
+        CHECK(page.Send(control::CopiesPerOffset, EM_GETLIMITTEXT) == digits);
     }
 }
 
