@@ -5,13 +5,16 @@
 #include "context/window/Controls.h"
 #include "ids/DensityAdjustment.h"
 #include "ids/Finishing.h"
+#include "ids/FinishingDialogs.h"
 #include "ids/FinishingSummary.h"
 #include "ids/MainPages.h"
 #include "ids/PageSetup.h"
 #include "settings/SampleItems.h"
 #include "settings/items/FinishingSummaryItems.h"
 #include "settings/items/finishing/FinishMethodItems.h"
+#include "settings/items/finishing/GutterItems.h"
 #include "settings/pages/CmSvPage.h"
+#include "support/ScopedMeasurement.h"
 #include "support/TestText.h"
 
 namespace velmo::sample {
@@ -230,6 +233,38 @@ TEST_CASE("a number of copies reaches as far as the device prints, with room for
         CHECK(lowest == 1);
         CHECK(top == highest);
         CHECK(page.Send(control::CopiesPerOffset, EM_GETLIMITTEXT) == digits);
+    }
+}
+
+TEST_CASE(
+    "a gutter typed in inches is cut to tenths and then to whole millimetres, and one beyond the range is refused") {
+    for (const bool inches : {false, true}) {
+        CAPTURE(inches);
+        const ScopedMeasurement unit(inches ? L"1" : L"0");
+        TestSettings test;
+        REQUIRE(test.context().userData().usesInches() == inches);
+        const auto widest = static_cast<int16_t>(test.context().driverData().maxBindingMargin);
+        REQUIRE(widest >= 28);
+        test.settings().layout.gutter = 0;
+        const ItemDescriptor items[] = {PCSvDGT_MarginSet};
+        test.Rebuild(items);
+        const Page page(test.manager());
+        page.Add(WC_EDITW, 0, {control::Gutter});
+        page.Add(UPDOWN_CLASSW, 0, {control::GutterSpin});
+        page.Add(WC_STATICW, 0, {control::GutterLabel, control::GutterRange});
+        page->OnInitDialog();
+        const auto typed = [&](const wchar_t* text) {
+            page.Type(control::Gutter, text);
+            return test.settings().layout.gutter;
+        };
+        if (inches) {
+            CHECK(typed(L"1.1") == 27);  // 27.94 mm
+            CHECK(typed(L"0.59") == 12);
+            CHECK(typed(L"9.9") == 12);
+        } else {
+            CHECK(typed(L"27") == 27);
+            CHECK(typed(L"999") == 27);
+        }
     }
 }
 
