@@ -1321,11 +1321,15 @@ TEST_CASE("tab pages are sorted, each within the 16 bits of its entry, and the t
     CHECK(test.Set(Fn::TabPaperKind, 2) == Unsupported);
     CHECK(test.Set(Fn::TabPaperKind, 1) == Ok);
     CHECK(test.Get(Fn::TabPaperKind) == 1U);
+    test.settings().source.selection = PaperSelection::AllPages;
+    test.Reload();
     CHECK(test.Set<PageNumbers>(Fn::InsertSheetPages, {5, 3, 5, 0, 9}) == Ok);
     CHECK(test.pages() == Pages{3, 5, 9});
     CHECK(BytesOf(test.paper().insertSheets[2])[3] == std::byte{0x21});
     CHECK(test.paper().tabSourceMedia[0] == MediaId::Tab2);
+    // The job now inserts sheets, and the selection shows it.
     CHECK(test.settings().source.selection == PaperSelection::InsertSheets);
+    CHECK(test.value(SettingId::PaperSelection) == "INSERT");
 
     // Any page that an entry's 16 bits hold; a larger one would stand for another page, and changes nothing.
     CHECK(test.Set<PageNumbers>(Fn::InsertSheetPages, {65535, 10000}) == Ok);
