@@ -73,6 +73,50 @@ TEST_CASE("a downloaded profile that the job rules out gives way before the kind
     for (const ObjectColor& object : record.color.objects) CHECK(std::to_underlying(object.kind) == 4);
 }
 
+TEST_CASE(
+    "a downloaded profile gives way to a mailbox, toner saving or colour adjustment, also one that fitting chose") {
+    TestCore core;
+    core.device().enabled.Set({FlagId::TrueCms, FlagId::NewColorMatchingConflict, FlagId::DownloadCustomProfile});
+    core.device().enabled.Clear(FlagId::ExternalController);
+    core.StoreAndReopen();
+    WorkingSettingsRecord job = ManualColourJob(core);
+    job.quality.objective = PrintObjective::General;
+    job.quality.tonerSave = DefaultOffOn::Off;
+    job.job.operation = JobOperation::Print;
+    const struct {
+        const char* name;
+        void (*conflict)(WorkingSettingsRecord&);
+    } conflicts[] = {
+        {"none", [](WorkingSettingsRecord&) {}},
+        {"toner saving", [](WorkingSettingsRecord& r) { r.quality.tonerSave = DefaultOffOn::On; }},
+        {"a mailbox", [](WorkingSettingsRecord& r) { r.job.operation = JobOperation::Store; }},
+        {"an adjusted object", [](WorkingSettingsRecord& r) { r.color.objects[2].adjustment.brightness = 3; }},
+    };
+    // The job's own profile, and a kind that the device cannot match, for which the objective's profile is taken.
+    for (const MatchingKind asked : {MatchingKind::DownloadedProfile, MatchingKind::AbsoluteColorimetric}) {
+        for (const auto& [name, conflict] : conflicts) {
+            INFO(name);
+            CAPTURE(std::to_underlying(asked));
+            WorkingSettingsRecord record = job;
+            for (ObjectColor& object : record.color.objects) object.kind = asked;
+            conflict(record);
+            const bool conflicts = std::string_view(name) != "none";
+            record = MatchingValidated(core, record);
+            for (const ObjectColor& object : record.color.objects) {
+                CHECK(object.kind == (conflicts ? MatchingKind::General : MatchingKind::DownloadedProfile));
+            }
+        }
+    }
+    // A device without the rule keeps the profile.
+    core.device().enabled.Clear(FlagId::NewColorMatchingConflict);
+    core.StoreAndReopen();
+    job.quality.tonerSave = DefaultOffOn::On;
+    for (ObjectColor& object : job.color.objects) object.kind = MatchingKind::DownloadedProfile;
+    for (const ObjectColor& object : MatchingValidated(core, job).color.objects) {
+        CHECK(object.kind == MatchingKind::DownloadedProfile);
+    }
+}
+
 TEST_CASE("a black-and-white job that follows its objective leaves the matching to the application") {
     TestCore core;
     core.device().colorClass = ColorClass::Mono;
@@ -188,8 +232,13 @@ TEST_CASE("a colour job that follows its objective has the driver match its colo
     WorkingSettingsRecord record = ManualColourJob(core);
     record.graphics.flags.Clear(GraphicsFlag::ManualColor);
     record.pdl.quality.flags.Clear(QualityFlag::DriverColorMatching);
+    // Matching by the device is given up; matching by the driver stays.
+    record.dm.dmICMMethod = DMICMMETHOD_DEVICE;
+    CHECK(MatchingValidated(core, record).dm.dmICMMethod == DMICMMETHOD_NONE);
+    record.dm.dmICMMethod = DMICMMETHOD_DRIVER;
     record = MatchingValidated(core, record);
 
+    CHECK(record.dm.dmICMMethod == DMICMMETHOD_DRIVER);
     CHECK(record.pdl.quality.flags.has(QualityFlag::DriverColorMatching));
     for (const ObjectColor& object : record.color.objects) CHECK(object.matching == MatchingState::On);
 }
