@@ -261,11 +261,15 @@ TEST_CASE("only the media that the paper selection uses can block a finishing") 
     CHECK_FALSE(blocks(PaperSelection::FirstSecondAndLast, JobFinishing::Duplex));
 }
 
-TEST_CASE("a check that needs no ability passes, unless it is not about finishing") {
+TEST_CASE(
+    "a check that needs no ability passes, unless it is not about finishing, and the printer's medium takes any size") {
     const DeviceRecord device = BareDevice();
     CHECK(CheckDeviceCapabilityByKind(device, FinishingCheck::Collate, LibraryRow(80)));
     CHECK(CheckDeviceCapabilityByKind(device, FinishingCheck::Staple, {.key = {.media = PrinterDefault}}));
     CHECK(CheckDeviceCapabilityByKind(device, FinishingCheck::SaddleStitch, {.key = {.media = PrinterDefault}}));
+    // The printer's own choice of medium takes any size.
+    CHECK(IsPaperSizeAllowedForMedia(device, PaperCode::A3, PrinterDefault));
+    CHECK_FALSE(IsPaperSizeAllowedForMedia(device, PaperCode::A3, Plain));
     for (const int kind : {1, 3, 11, 25, 58}) {
         CHECK_FALSE(CheckDeviceCapabilityByKind(device, FinishingCheck(kind), LibraryRow(80)));
     }

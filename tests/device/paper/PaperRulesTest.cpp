@@ -122,12 +122,14 @@ TEST_CASE("a record that gives measures but no paper size is marked, and may be 
     CHECK(record.pdl.envelope.has(EnvelopeFlag::PaperSizeUnset));
 }
 
-TEST_CASE("halving, doubling and feed edges") {
+TEST_CASE("halving, doubling, postcards and feed edges") {
     CHECK(GetHalfPaperCode(Size11x17) == Letter);
     CHECK(GetHalfPaperCode(Statement) == None);
     CHECK(GetDoubledPaperCode(Letter, true) == Size11x17);
     CHECK(GetDoubledPaperCode(Letter, false) == Tabloid);
     CHECK(GetDoubledPaperCode(Tabloid, true) == Tabloid);
+    for (const PaperCode postcard : {Postcard, DoublePostcard, FourPostcard}) CHECK(IsPostcardPaperCode(postcard));
+    CHECK_FALSE(IsPostcardPaperCode(A6));
 
     CHECK(GetPaperFeedCode(ProductClass::Zepl, B5, PaperSource{268}) == PaperFeedCode{3});
     CHECK(GetPaperFeedCode(ProductClass::Zepl, B5, PaperSource{269}) == PaperFeedCode{2});
