@@ -17,6 +17,7 @@ WorkingSettingsRecord Defaults(TestCore& core) {
     paper.frontCoverSource = paper.backCoverSource = PaperSource::Drawer3;
     paper.inserts.Set({InsertFlag::FrontCover, InsertFlag::BackCover});
     record.pdl.finishing.bindingCoverSource = PaperSource::Drawer3;
+    record.pdl.quality.imageProfileId = record.pdl.quality.graphicsProfileId = record.pdl.quality.textProfileId = 3;
     for (ObjectColor& object : record.color.objects) {
         object.matching = MatchingState::On;
         SetFieldText(object.profileFile, "OWN.ICC");
@@ -48,6 +49,11 @@ TEST_CASE(
             GetClassCapabilityMask(core->driverData()->productClass, PrintObjective::General, core.device());
         CHECK(record.pdl.quality.flags.has(QualityFlag::ReduceGraphics) == (preset.reduceGraphics != 0));
         CHECK(record.pdl.quality.flags.has(QualityFlag::ReduceImageData) == (preset.keepImageData == 0));
+        // Each kind of object starts with the standard monitor profile.
+        for (const int16_t id : {record.pdl.quality.imageProfileId, record.pdl.quality.graphicsProfileId,
+                                 record.pdl.quality.textProfileId}) {
+            CHECK(id == -5);
+        }
         for (const ObjectColor& object : record.color.objects) {
             CHECK(object.matching == MatchingState::Off);
             CHECK(FieldText(object.profileFile) ==
