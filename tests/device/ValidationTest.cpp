@@ -1612,6 +1612,24 @@ TEST_CASE("Colour mode, objective, resolution, depth and trapping are fitted to 
         core.options().header().spoolMode = SpoolMode::Disabled;
         CHECK_FALSE(Validated(core, record).job.flags.has(JobFlag::Folverin));
     }
+    SUBCASE(
+        "in the ZEPL class a one-bit raster job leaves the colour to the driver, and a vector one keeps the user's") {
+        device.colorClass = ColorClass::Mono;
+        DriverDataRecord zepl = *core->driverData();
+        zepl.productClass = ProductClass::Zepl;
+        record.graphics.colorMode = OutputColor::Monochrome;
+        record.dm.dmColor = DMCOLOR_MONOCHROME;
+        for (const GraphicsMode mode : {GraphicsMode::Raster, GraphicsMode::Vector}) {
+            CAPTURE(std::to_underlying(mode));
+            record.graphics.mode = mode;
+            record.graphics.bitsPerPixel = 1;
+            record.graphics.flags.Set(GraphicsFlag::ManualColor);
+            record.pdl.quality.flags.Set(QualityFlag::OneBitRendering);
+            const Record valid = Validated(core, record, &zepl);
+            REQUIRE(valid.pdl.quality.flags.has(QualityFlag::OneBitRendering));
+            CHECK(valid.graphics.flags.has(GraphicsFlag::ManualColor) == (mode == GraphicsMode::Vector));
+        }
+    }
     SUBCASE("simple trapping is off for black-and-white jobs and has its usual width and density") {
         device.enabled.Set(FlagId::Trapping);
         device.details.trapping = DetailLevel::Simple;
