@@ -85,6 +85,15 @@ TEST_CASE("oversizes are printed reduced, except A3 and B4 under the PCL6 classe
     }
 }
 
+TEST_CASE("a device of the A4 class offers none of the larger sizes, one of the A3 class offers A3 and B4") {
+    DeviceRecord device = BareDevice();
+    SwitchLargeSizesFor(device, SizeClass::A3);
+    for (const PaperCode code : {A3, B4}) CHECK(IsPaperSizeFlagSet(device, code, PaperSizeFlag::On));
+    SetPaperSizeFlag(device, Tabloid, PaperSizeFlag::On);
+    SwitchLargeSizesFor(device, SizeClass::A4);
+    for (const PaperCode code : {A3, B4, Tabloid}) CHECK_FALSE(IsPaperSizeFlagSet(device, code, PaperSizeFlag::On));
+}
+
 TEST_CASE("regional sizes take over a size's flags in three ways") {
     constexpr size_t kOficio = 4740;
     DeviceRecord device = BareDevice();
