@@ -94,6 +94,18 @@ TEST_CASE("a device of the A4 class offers none of the larger sizes, one of the 
     for (const PaperCode code : {A3, B4, Tabloid}) CHECK_FALSE(IsPaperSizeFlagSet(device, code, PaperSizeFlag::On));
 }
 
+TEST_CASE("sizes mix freely where the job mixes sheets of one size, or the device mixes sizes of one width") {
+    DeviceRecord device = BareDevice();
+    device.enabled.Set(FlagId::MixedPaper);
+    device.details.mixedPaper = MixedPaperMode::DifferentWidth;
+    CHECK(MixesFreely(device, {.kind = MixedPaperKind::SameSize}));
+    CHECK_FALSE(MixesFreely(device, {.kind = MixedPaperKind::A3WithA4}));
+    device.details.mixedPaper = MixedPaperMode::SameWidth;
+    CHECK(MixesFreely(device, {.kind = MixedPaperKind::A3WithA4}));
+    device.enabled.Clear(FlagId::MixedPaper);
+    CHECK_FALSE(MixesFreely(device, {.kind = MixedPaperKind::SameSize}));
+}
+
 TEST_CASE("regional sizes take over a size's flags in three ways") {
     constexpr size_t kOficio = 4740;
     DeviceRecord device = BareDevice();
