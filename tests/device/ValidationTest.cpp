@@ -2294,6 +2294,32 @@ TEST_CASE("A paper type offered as a source is chosen by type, unless types stan
     }
 }
 
+TEST_CASE("The cover of a stitched booklet that the device cannot take becomes a medium that stitches as a cover") {
+    TestCore core;
+    DeviceRecord& device = FitMultifunction(core);
+    device.enabledMedia = {};
+    // Plain paper stitches only as a cover, recycled paper only as the pages inside one.
+    for (const auto& [media, stitching] : {std::pair{MediaId::Plain, 0x100u}, {MediaId::Recycled, 0x200u}}) {
+        EnablePaperType(device, media, 0, 0xFFFF);
+        FindPaperTypeSlot(device, media)->abilities = MediaAbility{0x1 | stitching};
+    }
+    device.sourceInfo[0].media = MediaId::NotLoaded;
+    Record record = DefaultsOn(core, PaperCode::A4);
+    TwoSided(record);
+    record.page.layout = PageLayout::Booklet;
+    record.layout.booklet.flags.Set(BookletFlag::SaddleStitch);
+    record.pdl.paper.jobMedia = record.pdl.paper.firstPageMedia = {BrandId::BuiltIn, MediaId::Labels};
+    for (const auto& [selection, cover] :
+         {std::pair{PaperSelection::AddCover, MediaId::Plain}, {PaperSelection::FirstAndLast, MediaId::Recycled}}) {
+        CAPTURE(std::to_underlying(selection));
+        record.source.selection = selection;
+        const Record valid = Validated(core, record);
+        REQUIRE(valid.source.selection == selection);
+        REQUIRE(valid.layout.booklet.flags.has(BookletFlag::SaddleStitch));
+        CHECK(valid.pdl.paper.firstPageMedia == MediaChoice{BrandId::BuiltIn, cover});
+    }
+}
+
 TEST_CASE("Without a media library no medium of the library is left in the record") {
     TestCore core;
     DeviceRecord& device = FitMultifunction(core);
