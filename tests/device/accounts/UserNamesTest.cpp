@@ -9,6 +9,7 @@
 #include "base/Handles.h"
 #include "base/Registry.h"
 #include "base/SpoolerReadScope.h"
+#include "base/Text.h"
 #include "device/DeviceRecord.h"
 
 namespace velmo {
@@ -24,6 +25,25 @@ TEST_CASE("the thread's account name is the system's, in a read scope as without
     const SpoolerReadScope scope;
     CHECK(GetThreadUserName() == expected);
     CHECK(GetThreadUserName() == expected);
+}
+
+TEST_CASE("the owner's name is the computer's, the one that the administrator entered, or the account's") {
+    wchar_t account[UNLEN + 1]{};
+    DWORD size = std::size(account);
+    REQUIRE(GetUserNameW(account, &size));
+    // The account's name as the security manager knows it: its domain or machine, then the account.
+    const std::wstring sam = GetSamCompatibleUserName();
+    CHECK(sam.ends_with(L"\\" + std::wstring(account)));
+
+    UserDefaults defaults{};
+    SetFieldText(defaults.userName, L"Chris");
+    const auto nameFrom = [&](UserNameSource source) {
+        defaults.nameSource = source;
+        return GetOwnerSettingsUserName(defaults);
+    };
+    CHECK(nameFrom(UserNameSource::ComputerName) == GetThisComputerName());
+    CHECK(nameFrom(UserNameSource::Entered) == L"Chris");
+    CHECK(nameFrom(UserNameSource::LogonName) == sam);
 }
 
 TEST_CASE("a job owner named by a registry location is read only from text values under a known root") {
