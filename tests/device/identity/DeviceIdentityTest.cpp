@@ -120,8 +120,11 @@ TEST_CASE("a model is found by its device type, and by name only without one") {
     CHECK(FindDeviceModel(models, device) == nullptr);
 }
 
-TEST_CASE("no model is on the second list of models") {
-    for (const std::string_view name : {"", "Velmo C5540", "VELMO"}) CHECK_FALSE(IsModelNameInSecondList(name));
+TEST_CASE("no model is on either list of models") {
+    for (const std::string_view name : {"", "Velmo C5540", "VELMO"}) {
+        CHECK_FALSE(IsModelNameListed(name));
+        CHECK_FALSE(IsModelNameInSecondList(name));
+    }
 }
 
 TEST_CASE("model names are compared as far as the class's length") {
