@@ -90,6 +90,18 @@ TEST_CASE("the hardware id is asked for with a user's rights when an administrat
     CHECK(port.request.data.size() == 6);
 }
 
+TEST_CASE("no class lists devices by hardware id, so none is asked for its id and none is listed") {
+    for (const ProductClass productClass : {ProductClass::Krv, ProductClass::KrvDl, ProductClass::Pcl6}) {
+        for (const KrvVariant variant : {KrvVariant::Standard, KrvVariant::ZeplLx}) {
+            CAPTURE(std::to_underlying(productClass));
+            const ScriptedPort port({Answer(L"VELMO_1")});
+            CHECK_FALSE(HasHardwareIdList(productClass, variant));
+            CHECK_FALSE(IsHardwareIdInClassList(L"Printer", L"id", productClass, variant));
+            CHECK(port.request.data.empty());
+        }
+    }
+}
+
 TEST_CASE("anything but one short text under the right schema is no hardware id") {
     const std::vector<BidiValue> cases[] = {
         {},
