@@ -107,6 +107,24 @@ TEST_CASE(
             }
         }
     }
+    // A device that does not match colours itself takes the objective's kinds in place of a profile, conflict or not.
+    core.device().enabled.Clear({FlagId::TrueCms, FlagId::DownloadCustomProfile});
+    core.StoreAndReopen();
+    for (const PrintObjective objective : {PrintObjective::General, PrintObjective::Photo, PrintObjective::Cad}) {
+        CAPTURE(std::to_underlying(objective));
+        WorkingSettingsRecord record = job;
+        record.quality.objective = objective;
+        for (ObjectColor& object : record.color.objects) object.kind = MatchingKind::DownloadedProfile;
+        const WorkingSettingsRecord plain = MatchingValidated(core, record);
+        record.quality.tonerSave = DefaultOffOn::On;
+        const WorkingSettingsRecord saving = MatchingValidated(core, record);
+        for (size_t object = 0; object < std::size(plain.color.objects); ++object) {
+            CAPTURE(object);
+            CHECK(saving.color.objects[object].kind == plain.color.objects[object].kind);
+        }
+    }
+    core.device().enabled.Set({FlagId::TrueCms, FlagId::DownloadCustomProfile});
+
     // A device without the rule keeps the profile.
     core.device().enabled.Clear(FlagId::NewColorMatchingConflict);
     core.StoreAndReopen();
