@@ -255,6 +255,11 @@ TEST_CASE_FIXTURE(Keys, "each mechanism writes the words that it reads") {
           TypeFileWords{L"hide"});
     CHECK(Export(L"meta-info.type-version.value") == TypeFileWords{L"2.70"});
     CHECK(Export(L"meta-info.type-pdlname.value") == TypeFileWords{L"OMPCL6"});
+    // The record says whether its file is of a later version than the driver's, the same or an earlier one.
+    for (const auto [version, age] : {std::pair{L"2.71", 2U}, {L"2.70", 1U}, {L"2.69", 4U}}) {
+        Import({{L"gzepl.meta-info.type-version.value", {version}}});
+        CHECK(StoredAt(device, 17132) == age);
+    }
     CHECK(Export(L"device-settings.other-settings.department-id-management-setting.pin.value").empty());
 }
 

@@ -26,6 +26,10 @@ TEST_CASE("the pairs of mixed sizes follow the size that the rules name, as the 
     // An oversize of the A series is printed on A3.
     CHECK(refill("A2") == "MIXEDPAPER_A3A4");
     CHECK(refill("P10X12") == "MIXEDPAPER_A3A4 MIXEDPAPER_A4A5 MIXEDPAPER_B4B5 MIXEDPAPER_LTR11X17 MIXEDPAPER_LTRLGL");
+    // Without a size named the pairs stay.
+    CHECK_FALSE(test.Act(Id::MixedPaperSize, {}));
+    CHECK(test.options(Id::MixedPaperSize) ==
+          "MIXEDPAPER_A3A4 MIXEDPAPER_A4A5 MIXEDPAPER_B4B5 MIXEDPAPER_LTR11X17 MIXEDPAPER_LTRLGL");
 }
 
 TEST_CASE("the stored pair notes whether the job's size is the larger or the smaller of it") {
