@@ -26,6 +26,18 @@ TEST_CASE("the pairs of mixed sizes follow the size that the rules name, as the 
     // An oversize of the A series is printed on A3.
     CHECK(refill("A2") == "MIXEDPAPER_A3A4");
     CHECK(refill("P10X12") == "MIXEDPAPER_A3A4 MIXEDPAPER_A4A5 MIXEDPAPER_B4B5 MIXEDPAPER_LTR11X17 MIXEDPAPER_LTRLGL");
+    // While mixing sizes is greyed a program is told of no pairs; while the device has no mixing, of none at all.
+    test.item(Id::MixedPaperPrint).SetEnabled(false);
+    CHECK(test.Get(SdkFunctionId::MixedPaperSize, SdkMode::OptionCount) == 0U);
+    test.item(Id::MixedPaperPrint).MakeUnsupported();
+    test.device().enabled.Clear(FlagId::MixedPaper);
+    uint32_t count = 7;
+    CHECK(test.Run(SdkMode::OptionCount, SdkFunctionId::MixedPaperSize, SdkBuffer::Of(count)) ==
+          SdkResult::Unsupported);
+    CHECK(count == 7);
+    test.device().enabled.Set(FlagId::MixedPaper);
+    // Of the patterns, the overseas resources offer the first two alone.
+    CHECK(test.Get(SdkFunctionId::MixedPaperPattern, SdkMode::OptionCount) == 2U);
     // Without a size named the pairs stay.
     CHECK_FALSE(test.Act(Id::MixedPaperSize, {}));
     CHECK(test.options(Id::MixedPaperSize) ==
