@@ -334,7 +334,7 @@ TEST_CASE("the page setup, finishing and device settings pages hold these items 
                                 GroupId::MixedPaper});
 }
 
-TEST_CASE("the basic settings page shows the main pages' own items, and the job-operation dialog its three") {
+TEST_CASE("the basic settings page shows the main pages' own items, and the job-operation and poster dialogs theirs") {
     const TestSettings test(DeviceModel::Colour);
     const CmSvGroup* basic = test.manager().FindGroup(GroupId::BasicSettings);
     REQUIRE(basic != nullptr);
@@ -343,6 +343,13 @@ TEST_CASE("the basic settings page shows the main pages' own items, and the job-
     CHECK(ids ==
           "1023 1035 1036 1037 1038 1039 1042 1043 1044 1049 1051 1056 1058 1059 1290 3001 3604 3690 3817 3854 ");
     CHECK(IdsOf(test, GroupId::DyrkJobOperation) == "3824 3853 3825");
+    // The poster dialog holds the page border, its margins and marks, and the sixteen pages.
+    std::string poster;
+    for (const CmSvItem* item : test.manager().FindGroup(GroupId::PosterDetails)->items())
+        poster += std::to_string(std::to_underlying(item->id())) + ' ';
+    CHECK(poster ==
+          "1289 3801 3802 3803 3804 3805 3806 3807 3808 3809 3810 3811 3812 3813 3814 3815 3816 3818 3819 "
+          "3820 3821 3822 ");
     // The page's items are the same objects as those of the pages that own them.
     for (const SettingId borrowed : {SettingId::PageSize, SettingId::Color, SettingId::EnvelopeSettingButton}) {
         CHECK(basic->FindItem(borrowed) == test.manager().FindItem(borrowed));
