@@ -114,6 +114,13 @@ TEST_CASE("inserted sheets keep their own source where it feeds the paper, and t
     paper.insertSheets[0] = {.sourceIndex = third, .kind = InsertKind::Sheet};
     CHECK(test.Act(Id::InsertSheetSource, {"GETINIT_VALUE", "A4"}) == "CASSETTE1");
     CHECK(sourceOfFirst() == "CASSETTE3");
+    // For a paper that the printer has no size of, a sheet or a chapter starts from the first drawer, a tab from the
+    // bypass.
+    for (const auto [kind, found] :
+         {std::pair{InsertKind::Sheet, "CASSETTE1"}, {InsertKind::Chapter, "CASSETTE1"}, {InsertKind::Tab, "MANUAL"}}) {
+        paper.insertSheets[0] = {.sourceIndex = third, .kind = kind};
+        CHECK(test.Act(Id::InsertSheetSource, {"GETINIT_VALUE", "NO_SUCH_PAPER"}) == found);
+    }
     CHECK_FALSE(test.Act(Id::InsertSheetSource, {"GETINIT_VALUE"}));
     paper.inserts = InsertFlag::Tabs;
     CHECK(test.Act(Id::InsertSheetSource, {"GETINIT_VALUE"}) == "MANUAL");  // the first of the list
