@@ -104,6 +104,25 @@ TEST_CASE_FIXTURE(Fixture, "a byte-limited field takes whole characters as far a
     CHECK(GetControlText(edit) == L"ab");
 }
 
+TEST_CASE_FIXTURE(Fixture,
+                  "a byte-limited field pastes within its limit at Shift+Insert, and nothing at Insert alone") {
+    const ClipboardTurn turn;
+    HWND edit = window.Add(WC_EDITW, kFirst, ES_AUTOHSCROLL);
+    LimitEditBytes(edit, {4, TextEncoding::Utf8});
+    for (const bool shift : {false, true}) {
+        CAPTURE(shift);
+        BYTE keys[256]{};
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        REQUIRE(SetKeyboardState(keys));
+        Paste(edit, L"abcdef");
+        SetWindowTextW(edit, L"");
+        SendMessageW(edit, WM_KEYDOWN, VK_INSERT, 0);
+        CHECK(GetControlText(edit) == (shift ? L"abcd" : L""));
+    }
+    BYTE released[256]{};
+    SetKeyboardState(released);
+}
+
 TEST_CASE_FIXTURE(Fixture, "a byte-limited field that refuses double-byte text refuses a paste that holds any") {
     const ClipboardTurn turn;
     // The kana has two bytes in the Japanese code page.

@@ -531,6 +531,68 @@ TEST_CASE("Basic Settings skips the printing method that a customization greys, 
     CHECK(page.control(control::PrintingSides).text() == L"Two-sided");
 }
 
+TEST_CASE(
+    "Basic Settings draws each colour mode and finishing method beside its icon, greyed where it may not be chosen") {
+    const TestPrinter printer(DeviceModel::Colour);
+    // Colour printing is function 1026, collating 51.
+    REQUIRE(
+        printer.SetPrinterDataBinary(L"CustomVOVDisableControllist", BytesOf(std::array<uint16_t, 3>{1026, 51, 0})));
+    const auto context = MakeTestContext(printer);
+    context->device().finishing.Set({Finishing::Staple, Finishing::EcoStaple});
+    TestDialog page(*context, DialogId::BasicSettings);
+    // The icon is drawn one pixel in from the entry's corner; only that square is compared.
+    constexpr int kIconBox = 34;
+    const RECT area{0, 0, 200, kIconBox};
+    const auto iconPixels = [&](const std::vector<COLORREF>& pixels) {
+        std::vector<COLORREF> square;
+        for (int y = 0; y < kIconBox; ++y) {
+            for (int x = 0; x < kIconBox; ++x) square.push_back(pixels[y * area.right + x]);
+        }
+        return square;
+    };
+    const auto drawnIcon = [&](ControlId control, size_t entry) {
+        return iconPixels(PixelsPaintedBy(area, [&](HDC target) {
+            DRAWITEMSTRUCT item{.CtlType = ODT_COMBOBOX,
+                                .CtlID = std::to_underlying(control),
+                                .itemID = static_cast<UINT>(entry),
+                                .itemAction = ODA_DRAWENTIRE,
+                                .hwndItem = page.control(control).handle(),
+                                .hDC = target,
+                                .rcItem = area};
+            page.page().Send(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+        }));
+    };
+    const auto icon = [&](uint16_t id) {
+        return iconPixels(PixelsPaintedBy(area, [&](HDC target) {
+            FillRect(target, &area, GetSysColorBrush(COLOR_WINDOW));
+            DrawIcon(target, 1, 1, context->resources().LoadResourceIcon(IconId{id}));
+        }));
+    };
+    REQUIRE(icon(22501) != icon(22504));
+    struct Option {
+        ControlId control;
+        const wchar_t* text;
+        uint16_t icon;
+    };
+    // The colour and collating options are greyed by the customization; the staple-free ones have no function that
+    // it could name.
+    for (const Option& option :
+         {Option{control::Color, L"Black and white", 22500}, Option{control::Color, L"Colour", 22504},
+          Option{control::Color, L"Automatic", 22502}, Option{control::FinishingMethod, L"Collate", 22512},
+          Option{control::FinishingMethod, L"Group", 22508},
+          Option{control::FinishingMethod, L"Staple and collate", 22509},
+          Option{control::FinishingMethod, L"Staple and group", 22510},
+          Option{control::FinishingMethod, L"Staple-free and collate", 22516},
+          Option{control::FinishingMethod, L"Staple-free and group", 22517}}) {
+        const std::wstring text(option.text);
+        CAPTURE(std::string(text.begin(), text.end()));
+        const std::vector<std::wstring> entries = page.control(option.control).items();
+        const auto entry = std::ranges::find(entries, text);
+        REQUIRE(entry != entries.end());
+        CHECK(drawnIcon(option.control, static_cast<size_t>(entry - entries.begin())) == icon(option.icon));
+    }
+}
+
 TEST_CASE("the Finishing page leaves out the finishing methods that a customization hides, and skips those it greys") {
     const TestPrinter printer(DeviceModel::Colour);
     std::vector<std::wstring> all;
