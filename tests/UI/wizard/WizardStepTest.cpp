@@ -23,6 +23,23 @@
 namespace velmo {
 namespace {
 
+TEST_CASE("the picture of one, two or four pages per side is in colour or not, and turned for two landscape pages") {
+    struct Case {
+        int pages;
+        bool colour;
+        bool landscape;
+        uint16_t picture;
+    };
+    for (const Case& c : {Case{1, true, false, 6839}, Case{1, true, true, 6839}, Case{1, false, true, 6813},
+                          Case{2, true, false, 6840}, Case{2, false, false, 6814}, Case{2, true, true, 6846},
+                          Case{2, false, true, 6820}, Case{4, true, true, 6841}, Case{4, false, false, 6815}}) {
+        CAPTURE(c.pages);
+        CAPTURE(c.colour);
+        CAPTURE(c.landscape);
+        CHECK(GetPagesPerSidePicture(c.pages, c.colour, c.landscape) == IconId{c.picture});
+    }
+}
+
 TEST_CASE("the band of steps names the layout, the paper and the finish of each wizard") {
     struct Case {
         DialogId step;
