@@ -1,5 +1,7 @@
 #include <doctest/doctest.h>
 
+#include <cstring>
+
 #include "UI/dialogs/accounts/PrintTimeBuffers.h"
 #include "base/Module.h"
 #include "device/ByteLimits.h"
@@ -9,7 +11,9 @@
 #include "devinfo/DeviceInfoCache.h"
 #include "host/HostError.h"
 #include "ids/Accounts.h"
+#include "ids/DeviceSettings.h"
 #include "ids/SettingPages.h"
+#include "settings/groups/PDLSvConflict.h"
 #include "support/ImportRedirect.h"
 #include "support/TestContext.h"
 #include "support/TestDialog.h"
@@ -616,6 +620,110 @@ TEST_CASE_FIXTURE(PrinterProperties,
         CHECK(dialog.control(control::DepartmentId).text() == L"205");
         CHECK(dialog.control(control::DepartmentPin).text() == shown);
         CHECK(dialog.control(control::DepartmentPin).enabled());
+    }
+}
+
+TEST_CASE_FIXTURE(PrinterProperties,
+                  "account management offers Apply only for an account that changed, and Cancel keeps the stored one") {
+    device().management = ManagementMode::Department;
+    device().accounts.departmentAllowPin = 1;
+    std::ranges::fill(device().shown.words, UINT32_MAX);
+    AccountRecord stored{};
+    SetFieldText(stored.departmentId, L"205");
+    stored.pin = {.digits = 4, .value = 77};
+    DeviceInfoCache& cache = *context->userData().deviceInfo();
+    cache.StoreAccountRecord(stored);
+    context->userData().conflict()->ReloadAllFromRecord();
+    const auto storedNow = [&] {
+        const AccountRecord now = cache.LoadAccountRecord();
+        return std::memcmp(&now, &stored, sizeof now) == 0;
+    };
+
+    TestDialog page(*context, DialogId::DeviceSettings);
+    const ChangedPages changed(page);
+    const auto open = [&] {
+        page.control(control::DeviceManagementButton).Click();
+        const Window dialog = page.driver().top();
+        REQUIRE(dialog.handle() != page.frame().handle());
+        return dialog;
+    };
+
+    // OK on what was shown stores nothing new and does not offer Apply.
+    open().Answer(IDOK);
+    CHECK(page.Dismiss() == MessageId::None);
+    CHECK(changed.pages().empty());
+    CHECK(storedNow());
+    CHECK(device().accounts.departmentAllowPin == 1);
+
+    // Cancel forgets what was typed and every switch turned.
+    const AccountOptions options = device().accounts;
+    Window dialog = open();
+    dialog.control(control::DepartmentId).Type(L"4711");
+    dialog.control(control::DepartmentPin).Type(L"1234");
+    REQUIRE(dialog.control(control::SkipDepartmentCheck).enabled());
+    dialog.control(control::SkipDepartmentCheck).Click();
+    if (dialog.control(control::SkipMonochromeJobs).enabled()) dialog.control(control::SkipMonochromeJobs).Click();
+    dialog.control(control::DepartmentManagement).Click();
+    CHECK_FALSE(dialog.control(control::DepartmentPin).enabled());
+    CHECK(dialog.control(control::DepartmentEntryNeeded).checked());
+    dialog.Answer(IDCANCEL);
+    CHECK(changed.pages().empty());
+    CHECK(storedNow());
+    CHECK(std::memcmp(&device().accounts, &options, sizeof options) == 0);
+
+    // OK on a new ID stores it and offers Apply for the page.
+    dialog = open();
+    dialog.control(control::DepartmentId).Type(L"4711");
+    dialog.Answer(IDOK);
+    CHECK(page.Dismiss() == MessageId::None);
+    CHECK(changed.pages() == std::vector<HWND>{page.page().handle()});
+    CHECK(FieldText(cache.LoadAccountRecord().departmentId) == L"4711");
+}
+
+TEST_CASE_FIXTURE(
+    PrinterProperties,
+    "where jobs go through the print processor, OK waits for a department ID and its switches are greyed") {
+    device().management = ManagementMode::Department;
+    device().accounts.departmentAllowPin = 1;
+    device().enabled.Set(FlagId::PrintProcessor);
+    std::ranges::fill(device().shown.words, UINT32_MAX);
+    AccountRecord stored{};
+    SetFieldText(stored.departmentId, L"205");
+    context->userData().deviceInfo()->StoreAccountRecord(stored);
+    TestDialog dialog(*context, DialogId::AccountManagement);
+    CHECK(dialog.control(control::Ok).enabled());
+    dialog.control(control::DepartmentId).Type(L"");
+    CHECK_FALSE(dialog.control(control::Ok).enabled());
+    dialog.control(control::DepartmentId).Type(L"3");
+    CHECK(dialog.control(control::Ok).enabled());
+    for (const ControlId id :
+         {control::DepartmentManagement, control::SkipDepartmentCheck, control::DepartmentEntryNeeded}) {
+        CAPTURE(std::to_underlying(id));
+        CHECK_FALSE(dialog.control(id).enabled());
+    }
+}
+
+TEST_CASE("in a customization's set-up account management takes no account to send, only the device's switches") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const auto block = MakePseudoPrinterBlock(printer);
+    const auto context = MakeTestContext(Printer(block.get()), kDeviceSheetRequest);
+    for (const ManagementMode mode : {ManagementMode::Department, ManagementMode::User}) {
+        CAPTURE(std::to_underlying(mode));
+        context->device().management = mode;
+        context->device().accounts.departmentAllowPin = context->device().accounts.userAllowPin = 1;
+        TestDialog dialog(*context, DialogId::AccountManagement);
+        const std::vector<ControlId> entry =
+            mode == ManagementMode::Department
+                ? std::vector{control::DepartmentIdLabel, control::DepartmentId,  control::AccountPinLabel,
+                              control::DepartmentPin,     control::VerifyAccount, control::DepartmentEntryNeeded}
+                : std::vector{control::AccountUserNameLabel, control::AccountUserName, control::AccountPinLabel,
+                              control::AccountPassword,      control::VerifyAccount,   control::UserEntryNeeded,
+                              control::AccountPasswordNote};
+        for (const ControlId id : entry) {
+            CAPTURE(std::to_underlying(id));
+            CHECK_FALSE(dialog.control(id).enabled());
+        }
+        CHECK(dialog.control(control::Ok).enabled());
     }
 }
 

@@ -1,6 +1,7 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "ids/DetailSettings.h"
 #include "ids/SettingPages.h"
@@ -44,6 +45,41 @@ TEST_CASE("the finishing details edit the banner sheet, whose paper its row open
         REQUIRE(dialog.Cancel());
     }
     CHECK(finishing.banner.has(BannerFlag::On));
+}
+
+TEST_CASE("the finishing details leave every byte of the settings unless OK follows a change") {
+    enum class Close { OkUnchanged, CancelAfterChanges, CancelAfterDefaults };
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        for (const Close close : {Close::OkUnchanged, Close::CancelAfterChanges, Close::CancelAfterDefaults}) {
+            CAPTURE(model);
+            CAPTURE(static_cast<int>(close));
+            TestSettings test(model);
+            // Away from the defaults, so that Restore defaults has something to change.
+            test.settings().pdl.finishing.output.Set(OutputFlag::Rotate180);
+            test.settings().pdl.finishing.skipBlankPages = SkipBlankPages::Off;
+            test.Reload();
+            WorkingSettingsRecord before;
+            std::memcpy(&before, &test.settings(), sizeof before);
+            {
+                TestDialog dialog(test.context(), DialogId::FinishingDetails);
+                const Window list = dialog.control(control::DetailsList);
+                const std::vector<std::wstring> rows = list.items();
+                REQUIRE(rows.size() >= 3);
+                if (close != Close::OkUnchanged) {
+                    // Another value in every row that offers one.
+                    for (const std::wstring& row : rows) {
+                        list.Select(row);
+                        const Window value = dialog.control(control::DetailsValueList);
+                        if (!value.visible() || value.items().size() < 2) continue;
+                        value.Select(value.selection() == 0 ? 1 : 0);
+                    }
+                }
+                if (close == Close::CancelAfterDefaults) dialog.control(control::RestoreDefaults).Click();
+                REQUIRE((close == Close::OkUnchanged ? dialog.Confirm() : dialog.Cancel()));
+            }
+            CHECK(std::memcmp(&before, &test.settings(), sizeof before) == 0);
+        }
+    }
 }
 
 TEST_CASE("Restore defaults keeps the chosen row of the finishing details, and shows the default in it and below it") {

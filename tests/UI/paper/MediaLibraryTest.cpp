@@ -1,6 +1,7 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <cwctype>
 
 #include "UI/wizard/EnvelopeWizard.h"
 #include "base/Registry.h"
@@ -36,6 +37,18 @@ void ClickColumn(TestDialog& dialog, int column) {
         .iItem = -1,
         .iSubItem = column};
     dialog.page().Send(WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
+}
+
+/// Stores for the user, as fetched from the device, the weights of `media`; the other media have none.
+void StoreFetchedWeights(const TestSettings& test, const DeviceMediaStore& store,
+                         std::initializer_list<std::pair<MediaId, uint16_t>> media) {
+    const RegistryKey cache = RegistryKey::Create(HKEY_CURRENT_USER, store.keyPath());
+    BuiltInMediaWeights fetched;
+    std::ranges::fill(fetched.weights, BuiltInMediaWeights::kNoWeight);
+    for (const auto& [medium, weight] : media) fetched.weights[*FindPaperTypeIndex(medium)] = weight;
+    REQUIRE(cache.WriteBinary(media_value::kWeights, BytesOf(fetched)));
+    REQUIRE(cache.WriteBinary(media_value::kWeightsTime, BytesOf(test.device().resetTime)));
+    MediaCatalog(test.context()).ForgetDeviceMedia();
 }
 
 TEST_CASE("the media library stores the chosen medium for the paper it was opened for, and only on OK") {
@@ -299,6 +312,38 @@ TEST_CASE("the media library shows the current medium chosen, and its first colu
     CHECK(list.items() == ascending);
 }
 
+TEST_CASE("the media library sorts by weight as numbers, ascending first and descending when clicked again") {
+    TestSettings test(DeviceModel::Colour);
+    MediaCatalog(test.context()).SetRole(MediaLibraryRole::OtherPages);
+    const DeviceMediaStore store(test.printer(), test.context().driverData().pdl.code, test.context().printerName());
+    // Out of the order of the list, and one of them past 255, which a byte would not hold.
+    StoreFetchedWeights(test, store, {{MediaId::Plain2, 87}, {MediaId::Plain, 300}, {MediaId::Heavy2, 9}});
+    TestDialog dialog(test.context(), DialogId::MediaLibrary);
+    const Window list = dialog.control(control::MediaList);
+    constexpr int kWeight = 2;
+    // A medium without a weight shows none, and sorts as weight 0; the row that chooses no medium shows nothing of
+    // its source either, and stays out of the order.
+    const auto weights = [&] {
+        std::vector<int> shown;
+        for (int row = 0; row < ListView_GetItemCount(list.handle()); ++row) {
+            const std::wstring text = ListCell(list, row, kWeight);
+            if (text == ListCell(list, row, 1)) continue;
+            shown.push_back(!text.empty() && std::iswdigit(text.front()) ? std::stoi(text) : 0);
+        }
+        return shown;
+    };
+    ClickColumn(dialog, kWeight);
+    const std::vector<int> ascending = weights();
+    REQUIRE(ascending.size() > 3);
+    CHECK(std::ranges::is_sorted(ascending));
+    CHECK(ascending.front() < ascending.back());
+    ClickColumn(dialog, kWeight);
+    CHECK(std::ranges::is_sorted(weights(), std::greater<>()));
+    CHECK(weights().front() == 300);
+    REQUIRE(dialog.Cancel());
+    store.DeleteBrandMediaCache();
+}
+
 TEST_CASE("Refresh lists the media that the device reports, and the main pages learn of the new list") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabled.Set(FlagId::GenericCompatible);
@@ -435,13 +480,7 @@ TEST_CASE("the media library shows the weights kept for the user, and OK leaves 
     TestSettings test(DeviceModel::Colour);
     MediaCatalog(test.context()).SetRole(MediaLibraryRole::OtherPages);
     const DeviceMediaStore store(test.printer(), test.context().driverData().pdl.code, test.context().printerName());
-    const RegistryKey cache = RegistryKey::Create(HKEY_CURRENT_USER, store.keyPath());
-    BuiltInMediaWeights fetched;
-    std::ranges::fill(fetched.weights, BuiltInMediaWeights::kNoWeight);
-    fetched.weights[*FindPaperTypeIndex(MediaId::Plain2)] = 87;
-    REQUIRE(cache.WriteBinary(media_value::kWeights, BytesOf(fetched)));
-    REQUIRE(cache.WriteBinary(media_value::kWeightsTime, BytesOf(test.device().resetTime)));
-    MediaCatalog(test.context()).ForgetDeviceMedia();
+    StoreFetchedWeights(test, store, {{MediaId::Plain2, 87}});
     const PaperTypeSlot before = *FindPaperTypeSlot(test.device(), MediaId::Plain2);
 
     {

@@ -101,7 +101,7 @@ TEST_CASE("only a single-function device without a media library has no media co
     }
 }
 
-TEST_CASE("the columns share the list's width in tenths, or sevenths without the media") {
+TEST_CASE("the columns share the list's width in tenths, or sevenths without the media, here and in the setup") {
     const struct {
         DeviceKind kind;
         bool state;
@@ -119,17 +119,22 @@ TEST_CASE("the columns share the list's width in tenths, or sevenths without the
         CAPTURE(state);
         device.kind = kind;
         device.enabled.Assign(FlagId::RestrictedInputTray, state);
-        TestDialog dialog(test.context(), DialogId::PaperSourceInfo);
-        const Window list = dialog.control(control::SourceList);
-        RECT client{};
-        GetClientRect(list.handle(), &client);
-        const int unit = (client.right - 20) / (kind == DeviceKind::Sfp ? 7 : 10);
-        REQUIRE(Header_GetItemCount(ListView_GetHeader(list.handle())) == static_cast<int>(sixths.size()));
-        for (size_t column = 0; column < sixths.size(); ++column) {
-            CAPTURE(column);
-            CHECK(list.Send(LVM_GETCOLUMNWIDTH, column) == sixths[column] * unit / 6);
+        // The setup leaves room for a scroll thumb beside the columns, the information 20 pixels.
+        for (const auto& [id, room] : {std::pair{DialogId::PaperSourceInfo, 20},
+                                       std::pair{DialogId::PaperSourceSetup, GetSystemMetrics(SM_CYVTHUMB)}}) {
+            CAPTURE(id);
+            TestDialog dialog(test.context(), id);
+            const Window list = dialog.control(control::SourceList);
+            RECT client{};
+            GetClientRect(list.handle(), &client);
+            const int unit = (client.right - room) / (kind == DeviceKind::Sfp ? 7 : 10);
+            REQUIRE(Header_GetItemCount(ListView_GetHeader(list.handle())) == static_cast<int>(sixths.size()));
+            for (size_t column = 0; column < sixths.size(); ++column) {
+                CAPTURE(column);
+                CHECK(list.Send(LVM_GETCOLUMNWIDTH, column) == sixths[column] * unit / 6);
+            }
+            REQUIRE(dialog.Cancel());
         }
-        REQUIRE(dialog.Cancel());
     }
 }
 

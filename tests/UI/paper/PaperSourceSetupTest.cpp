@@ -82,6 +82,23 @@ TEST_CASE("the weights of a paper type are edited in place, and a range that is 
     CHECK(FindPaperTypeSlot(test.device(), first)->minWeight == 80);
 }
 
+TEST_CASE("the paper weights share their list's width beside a scroll thumb, the name taking four tenths") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog dialog(test.context(), DialogId::PaperSourceSetup);
+    // The columns were made while the list was empty, without the scroll bar that its rows brought.
+    const Window weights = dialog.control(control::MediaWeights);
+    RECT client{};
+    GetClientRect(weights.handle(), &client);
+    const int scrollBar = (weights.style() & WS_VSCROLL) != 0 ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+    const int width = client.right + scrollBar - GetSystemMetrics(SM_CYVTHUMB);
+    const int tenth = width / 10;
+    REQUIRE(Header_GetItemCount(ListView_GetHeader(weights.handle())) == 3);
+    CHECK(weights.Send(LVM_GETCOLUMNWIDTH, 0) == width - 6 * tenth);
+    CHECK(weights.Send(LVM_GETCOLUMNWIDTH, 1) == 3 * tenth);
+    CHECK(weights.Send(LVM_GETCOLUMNWIDTH, 2) == 3 * tenth);
+    REQUIRE(dialog.Cancel());
+}
+
 TEST_CASE("a pasted weight that is not a number is undone") {
     TestSettings test(DeviceModel::Colour);
     FindPaperTypeSlot(test.device(), MediaId::Plain)->minWeight = 64;

@@ -316,6 +316,69 @@ TEST_CASE("the face of the copies has the texts of its product line, and skippin
     check(rowsOf(Id::SkipWhitePage), {{"PANEL", 0, 18337, 0}, {"AUTO2", 3, 18338, 0}, {"OFF", 2, 16110, 1}});
 }
 
+TEST_CASE("a device mode offers the device's own setting first only on the product lines whose devices have it") {
+    TestSettings test(DeviceModel::Colour);
+    auto& data = const_cast<DriverDataRecord&>(test.context().driverData());
+    const ProductClass productClass = data.productClass;
+    const struct {
+        ProductClass line;
+        Id id;
+        const char* rows;
+    } kCases[] = {
+        {ProductClass::Pcl6, Id::WrinkleEscape, "PANEL OFF MODE1 MODE2"},
+        {ProductClass::Zepl, Id::WrinkleEscape, "OFF MODE1 MODE2"},
+        {ProductClass::Pcl6, Id::SpecialServiceB, "PRNDEF OFF MODE1 MODE2 MODE3"},
+        {ProductClass::Zepl, Id::SpecialServiceB, "OFF MODE1 MODE2 MODE3"},
+        {ProductClass::Pcl6, Id::SpecialServiceC, "PRNDEF OFF ON"},
+        {ProductClass::Pcl6, Id::SpecialImage, "PRNDEF MODE1 MODE2 MODE3 MODE4 MODE5 MODE6"},
+        {ProductClass::Pcl6, Id::SpecialImageProcessing, "PANEL NONE LEVEL1 LEVEL2"},
+        {ProductClass::Pcl6, Id::SpecialService, "PRNDEF OFF MODE1 MODE2 MODE3 MODE4"},
+        {ProductClass::Pcl6, Id::StillnessMode, "PRNDEF OFF ON"},
+    };
+    for (const auto& [line, id, rows] : kCases) {
+        CAPTURE(line);
+        CAPTURE(id);
+        data.productClass = line;
+        test.Rebuild();
+        CHECK(test.options(id) == rows);
+    }
+    data.productClass = ProductClass::Zepl;
+    test.Rebuild();
+    // The printer's default of Zepl's other lines matches no row there, and leaves the choice as it was.
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    finishing.wrinkleEscape = 1;
+    finishing.specialServiceB = 2;
+    test.Reload();
+    finishing.wrinkleEscape = 3;
+    finishing.specialServiceB = 4;
+    test.Reload();
+    CHECK(test.value(Id::WrinkleEscape) == "MODE1");
+    CHECK(test.value(Id::SpecialServiceB) == "MODE2");
+    data.productClass = productClass;
+}
+
+TEST_CASE("the commands of the face of the copies and the secure watermark refuse what no row offers now") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild(
+        "Detl$FaceOfOutputCopies(_) :- hide_element(Detl$FaceOfOutputCopies, [ON]), "
+        "disable_element(Detl$FaceOfOutputCopies, [OFF]).");
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    CHECK(test.Set(Fn::FaceOfOutputCopies, 3) == SdkResult::Unsupported);
+    CHECK(test.Set(Fn::FaceOfOutputCopies, 2) == SdkResult::Unsupported);
+    CHECK(test.Set(Fn::FaceOfOutputCopies, 1) == SdkResult::Disabled);
+    CHECK(test.Get(Fn::FaceOfOutputCopies) == 0u);
+
+    // The watermark is written into the working settings at once, as the command is given.
+    finishing.output = Flags<OutputFlag>::FromWord(0x1002);
+    test.Reload();
+    CHECK(test.Set(Fn::SecureWatermark, 1) == SdkResult::Ok);
+    CHECK(finishing.output.word() == 0x80001002);
+    CHECK(test.Get(Fn::SecureWatermark) == 1u);
+    CHECK(test.Set(Fn::SecureWatermark, 5) == SdkResult::Unsupported);
+    CHECK(test.Run(SdkMode::SetDefault, Fn::SecureWatermark) == SdkResult::Ok);
+    CHECK(finishing.output.word() == 0x1002);
+}
+
 TEST_CASE("the secure watermark refuses a hidden choice as one not available now, and an unknown one as unsupported") {
     TestSettings test(DeviceModel::Colour);
     test.Rebuild("Detl$SecureWatermarkCB(_) :- hide_element(Detl$SecureWatermarkCB, [ON]).");
