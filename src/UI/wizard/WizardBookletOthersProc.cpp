@@ -128,9 +128,12 @@ bool PCSimpleWizardBookletOthersProc::OnCommand(const Command& command) {
 }
 
 bool PCSimpleWizardBookletOthersProc::ValidateInput() {
+    // A gutter in millimetres is typed as a whole number; one in inches may have decimals, cut to tenths.
+    const NumberSyntax gutterSyntax =
+        context().userData().usesInches() ? NumberSyntax::Decimal : NumberSyntax::UnsignedWhole;
     if (IsChecked(control::UseBookletGutter) &&
-        !CheckNumber(
-            GutterCheck(context(), control::BookletGutter, MessageId::ValueOutOfRange, Rounding::TowardZero))) {
+        !CheckNumber(GutterCheck(context(), control::BookletGutter, MessageId::ValueOutOfRange, Rounding::TowardZero,
+                                 gutterSyntax))) {
         return false;
     }
     // The width is checked whenever a width is chosen, also beside the margin, so that OK never drops what was typed.

@@ -58,6 +58,10 @@ std::optional<int32_t> ParseLocaleDecimal(DriverContext& context, std::wstring_v
 
 std::optional<int32_t> ParseLocaleThousandths(DriverContext& context, std::wstring_view text, NumberSyntax syntax) {
     if (syntax == NumberSyntax::Decimal) return ParseLocaleDecimal(context, text);
+    if (syntax == NumberSyntax::UnsignedWhole) {
+        if (text.empty() || !IsDigits(text)) return std::nullopt;
+        return ParseLocaleDecimal(context, text);
+    }
     const uint16_t hundredths = ParseLocaleNumber(context, text);
     if (hundredths == kInvalidNumber) return std::nullopt;
     return int32_t{hundredths} * 10;

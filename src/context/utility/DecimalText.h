@@ -29,6 +29,8 @@ enum class NumberSyntax {
     Decimal,
     /// As `ParseLocaleNumber` reads it: no minus sign, no separator first, and at most 655.34.
     UnsignedHundredths,
+    /// Digits alone: no sign and no separator, so "2." and "-0" are none.
+    UnsignedWhole,
 };
 
 /// The number in thousandths, read with the context's decimal separator as `syntax` allows. Empty for anything else.

@@ -23,6 +23,7 @@
 #include "settings/groups/PDLSvConflict.h"
 #include "settings/groups/WizardGroups.h"
 #include "support/ImportRedirect.h"
+#include "support/ScopedMeasurement.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 #include "support/WindowPixels.h"
@@ -262,6 +263,58 @@ TEST_CASE(
     options.control(control::Cancel).Click();
     summary.control(control::Cancel).Click();
     CHECK(page.Dismiss() == MessageId::None);
+}
+
+TEST_CASE("the booklet options take a gutter of whole millimetres or of inches cut to tenths, and a creep width") {
+    enum class Field { Gutter, CreepWidth };
+    struct Entry {
+        Field field;
+        bool inches;
+        std::wstring_view text;
+        bool accepted;
+    };
+    // The data file allows a gutter of 50 mm; the field takes two characters in millimetres, so "2.5" is typed as
+    // "2.". The creep width, checked where the whole copy is shifted by it, goes up to 10 mm or 0.4 inch.
+    constexpr Entry kEntries[] = {
+        {Field::Gutter, false, L"50", true},        {Field::Gutter, false, L"51", false},
+        {Field::Gutter, false, L"2.5", false},      {Field::Gutter, false, L"-0", false},
+        {Field::Gutter, false, L"", false},         {Field::Gutter, true, L"1.19", true},
+        {Field::Gutter, true, L"2.0", true},        {Field::Gutter, true, L"2.09", true},
+        {Field::Gutter, true, L"2.1", false},       {Field::Gutter, true, L"-0", true},
+        {Field::CreepWidth, false, L"10.00", true}, {Field::CreepWidth, false, L"10.01", false},
+        {Field::CreepWidth, true, L"0.400", true},  {Field::CreepWidth, true, L"0.401", false},
+    };
+    for (const auto& [field, inches, text, accepted] : kEntries) {
+        CAPTURE(std::to_underlying(field));
+        CAPTURE(inches);
+        CAPTURE(WideToAnsi(text));
+        const ScopedMeasurement measurement(inches ? L"1" : L"0");
+        WizardPrinter printer;
+        TestSettings& test = printer.test;
+        REQUIRE(test.context().userData().usesInches() == inches);
+        REQUIRE(test.context().driverData().maxBindingMargin == 50);
+        TestDialog dialog(test.context(), DialogId::WizardBookletOthers);
+        const Window gutter = dialog.control(control::UseBookletGutter);
+        REQUIRE(gutter.enabled());
+        if (gutter.checked() != (field == Field::Gutter)) gutter.Click();
+        if (field == Field::CreepWidth) {
+            const Window creep = dialog.control(control::CreepCorrection);
+            REQUIRE(creep.enabled());
+            if (!creep.checked()) creep.Click();
+            dialog.control(control::CreepEntireCopy).Click();
+        }
+        const ControlId typed = field == Field::Gutter ? control::BookletGutter : control::CreepWidth;
+        REQUIRE(dialog.control(typed).enabled());
+        dialog.control(typed).Type(text);
+        if (accepted) {
+            CHECK(dialog.Confirm());
+            continue;
+        }
+        CHECK_FALSE(dialog.Confirm());
+        CHECK(dialog.Dismiss() == MessageId::ValueOutOfRange);
+        CHECK(dialog.focused() == typed);
+        REQUIRE(dialog.Cancel());
+    }
 }
 
 TEST_CASE("printing on the cover gives the booklet back to the driver, with one page to a side only where it must") {
