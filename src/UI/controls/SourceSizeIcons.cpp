@@ -27,10 +27,19 @@ SIZE SourceSizeIcons::sizeOn(HWND list) const {
 }
 
 void SourceSizeIcons::ReserveRoom(HWND list) const {
+    SetRoom(list, true);
+}
+
+void SourceSizeIcons::MatchRowHeight(HWND list) const {
+    SetRoom(list, false);
+}
+
+void SourceSizeIcons::SetRoom(HWND list, bool beforeFirstColumn) const {
     const SIZE size = sizeOn(list);
     if (size.cx <= 0 || size.cy <= 0) return;
-    // The list destroys the image list that it is given, and draws nothing from an empty one.
-    const HIMAGELIST room = ImageList_Create(size.cx, size.cy, ILC_MASK, 0, 0);
+    // The list destroys the image list that it is given, and draws nothing from an empty one. The pictures' height
+    // sets the rows' height; their width indents every first column.
+    const HIMAGELIST room = ImageList_Create(beforeFirstColumn ? size.cx : 1, size.cy, ILC_MASK, 0, 0);
     if (room != nullptr) ListView_SetImageList(list, room, LVSIL_SMALL);
 }
 

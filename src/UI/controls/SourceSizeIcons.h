@@ -19,6 +19,9 @@ public:
     /// Gives the list's rows the height of the pictures at its resolution, and room for one before their first
     /// column. The list keeps the empty image list that does it.
     void ReserveRoom(HWND list) const;
+    /// The same height, for a list that draws the pictures in a column of their own: its first column starts at the
+    /// row's left, as in any other list.
+    void MatchRowHeight(HWND list) const;
 
     /// The size of one picture on the list's screen.
     SIZE sizeOn(HWND list) const;
@@ -27,6 +30,8 @@ public:
     bool Draw(HDC target, const RECT& area, bool fixed) const;
 
 private:
+    void SetRoom(HWND list, bool beforeFirstColumn) const;
+
     UniqueImageList fixed_;
     UniqueImageList adjustable_;
 };

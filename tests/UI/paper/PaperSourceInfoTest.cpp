@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include "UI/controls/SourceSizeIcons.h"
 #include "UI/wizard/EnvelopeWizard.h"
 #include "UI/wizard/WizardChain.h"
 #include "UI/wizard/WizardWorkBlock.h"
@@ -135,6 +136,25 @@ TEST_CASE("the columns share the list's width in tenths, or sevenths without the
             }
             REQUIRE(dialog.Cancel());
         }
+    }
+}
+
+TEST_CASE("a source's name starts where its column does, on rows as tall as the size pictures") {
+    TestSettings test(DeviceModel::Colour);
+    const SourceSizeIcons icons(test.context());
+    for (const DialogId id : {DialogId::PaperSourceInfo, DialogId::PaperSourceSetup}) {
+        CAPTURE(id);
+        TestDialog dialog(test.context(), id);
+        const Window list = dialog.control(control::SourceList);
+        REQUIRE(ListView_GetItemCount(list.handle()) > 0);
+        RECT row{.left = LVIR_BOUNDS};
+        RECT label{.left = LVIR_LABEL};
+        REQUIRE(ListView_GetItemRect(list.handle(), 0, &row, LVIR_BOUNDS));
+        REQUIRE(ListView_GetItemRect(list.handle(), 0, &label, LVIR_LABEL));
+        // Only the list's own few pixels before the text; a picture's width would be 19 at least.
+        CHECK(label.left - row.left < 8);
+        CHECK(row.bottom - row.top >= icons.sizeOn(list.handle()).cy);
+        REQUIRE(dialog.Cancel());
     }
 }
 

@@ -70,7 +70,7 @@ void PCPaperSourceSetProc::OnInitDialog() {
 
     const HWND sources = item(control::SourceList);
     icons_.emplace(context());
-    icons_->ReserveRoom(sources);
+    icons_->MatchRowHeight(sources);
     AddSourceListColumns(context(), sources, SourceListColumnsOf(context()), GetSystemMetrics(SM_CYVTHUMB));
     sources_ = FillSourceList(context(), sources, SourceListColumnsOf(context()));
     // A source whose size the device cannot detect, and that holds its size, has it fixed.

@@ -115,7 +115,7 @@ void PCPaperSourceInfoProc::OnInitDialog() {
     }
     refreshButton_.Attach(item(control::SourceRefresh), context().resources(), icon::MailboxRefresh);
     icons_.emplace(context());
-    icons_->ReserveRoom(item(control::SourceList));
+    icons_->MatchRowHeight(item(control::SourceList));
     AddSourceListColumns(context(), item(control::SourceList), SourceListColumnsOf(context()),
                          ScaleByScreenDpiX(context(), kListMargin));
     FillInfoSourceList();
