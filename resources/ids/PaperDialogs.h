@@ -65,6 +65,9 @@ constexpr ControlId TabPaperName{27153};
 constexpr ControlId TabPaperLibraryButton{27154};
 constexpr ControlId TabPaperDetailsButton{27155};
 
+// The paper types
+constexpr ControlId PaperTypesElsewhere{27167};
+
 // The book cover warning
 constexpr ControlId BookCoverWarningIcon{27160};
 constexpr ControlId BookCoverWarningText{27161};

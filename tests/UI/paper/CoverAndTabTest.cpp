@@ -643,6 +643,13 @@ TEST_CASE("the paper types show a list only where the device fills it, each with
             CHECK_FALSE(list.items().empty());
         }
         CHECK(shown == (model == DeviceModel::Mono ? 3 : 0));
+        // Opened by its number without a list, it says where the types are chosen, and restores none of them.
+        CHECK(dialog.control(control::PaperTypesElsewhere).visible() == (shown == 0));
+        CHECK(dialog.control(control::RestoreDefaults).enabled() == (shown != 0));
+        // The rows left out leave no room: the buttons follow the last row that shows, or the note.
+        const RECT last =
+            GetDlgItemPlace(dialog.page().handle(), shown == 0 ? control::PaperTypesElsewhere : control::LastPageType);
+        CHECK(GetDlgItemPlace(dialog.page().handle(), control::RestoreDefaults).top - last.bottom < 40);
         REQUIRE(dialog.Cancel());
     }
 }

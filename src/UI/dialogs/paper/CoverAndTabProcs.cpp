@@ -80,25 +80,33 @@ bool TABPositionProc::ValidateInput() {
 
 void PaperTypeProc::OnInitDialog() {
     CmSvProc::OnInitDialog();
-    HideUnfilledLists();
+    // A program may open the dialog by its number where the Paper Source page offers no button for it: it then says
+    // where the types are chosen, and restores none of them behind the user's back.
+    const bool filled = HideUnfilledLists();
+    Show(control::PaperTypesElsewhere, !filled);
     // Only the rows of the pages that the paper selection names show.
     KeepGapsClosedAbove(control::RestoreDefaults);
     const PermissionLevel level = context().userData().permissionLevel();
     const bool mayRestore =
-        level != PermissionLevel::Locked && level != PermissionLevel::SelectOnly && context().hasPermission();
+        filled && level != PermissionLevel::Locked && level != PermissionLevel::SelectOnly && context().hasPermission();
     Enable(control::RestoreDefaults, mayRestore);
 }
 
 /// A device whose Paper Source page chooses the types of the single pages itself gives this dialog no list to fill, and
-/// a list that no item fills would stand empty: it goes with its label.
-void PaperTypeProc::HideUnfilledLists() {
+/// a list that no item fills would stand empty: it goes with its label. True when a list is left.
+bool PaperTypeProc::HideUnfilledLists() {
+    bool filled = false;
     for (HWND child = GetWindow(window(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         if (GetControlClassKind(child) != ControlClassKind::ComboBox) continue;
         const ControlId list{static_cast<uint16_t>(GetDlgCtrlID(child))};
-        if (manager() != nullptr && manager()->FindGroupControl(group(), list) != nullptr) continue;
+        if (manager() != nullptr && manager()->FindGroupControl(group(), list) != nullptr) {
+            filled = true;
+            continue;
+        }
         Show(list, false);
         if (const HWND label = GetWindow(child, GW_HWNDPREV)) ShowWindow(label, SW_HIDE);
     }
+    return filled;
 }
 
 bool PaperTypeProc::OnCommand(const Command& command) {

@@ -53,7 +53,7 @@ private:
     bool OnCommand(const Command& command) override;
 
     void RestoreDefaultTypes() const;
-    void HideUnfilledLists();
+    bool HideUnfilledLists();
 };
 
 /// Tells how to load the covers of a book. It has only OK, and cannot be closed otherwise.
