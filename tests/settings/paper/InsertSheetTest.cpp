@@ -126,6 +126,15 @@ TEST_CASE("a program that names a tab source makes tab sheets of those that are 
     sources.SetOptionEnabled(*drawer2, false);
     CHECK(test.Set(SdkFunctionId::InsertSheetSource, std::to_underlying(PaperSource::Drawer2)) == SdkResult::Disabled);
     CHECK(paper.insertSheets[0].sourceIndex == GetSourceIndexById(PaperSource::Drawer1));
+    // Nor one that holds no tab paper.
+    sources.SetOptionEnabled(*drawer2, true);
+    for (PaperSourceEntry& entry : test.device().paperSources) {
+        for (const MediaId tab : {MediaId::Tab, MediaId::Tab2, MediaId::Tab3, MediaId::Tab4})
+            entry.media.Assign(tab, false);
+    }
+    CHECK(test.Set(SdkFunctionId::InsertSheetSource, std::to_underlying(PaperSource::Drawer2)) ==
+          SdkResult::Unsupported);
+    CHECK(paper.insertSheets[0].sourceIndex == GetSourceIndexById(PaperSource::Drawer1));
 }
 
 TEST_CASE("while pages are listed, the dialog's source and side are not stored into the first entry") {
