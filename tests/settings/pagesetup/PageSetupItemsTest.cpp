@@ -696,4 +696,17 @@ TEST_CASE("colours are no longer told apart in black and white only on a device 
 }
 
 }  // namespace
+TEST_CASE("the wizard keeps the output size chosen for it, and tells the rules whether the device stitches a size") {
+    TestSettings test(DeviceModel::Colour);
+    REQUIRE(test.context().has(FeatureId::SimpleWizard));
+    test.Select(SettingId::WizardOutputSize, "B5");
+    CHECK(WizardChosenOutputSize(test.context()) == PaperCode::B5);
+
+    CHECK(test.Act(SettingId::WizardBooklet, {"CHECK_DEVICESADDLE"}) == "ON");
+    for (const PaperCode size :
+         {PaperCode::A4, PaperCode::B5, PaperCode::Letter, PaperCode::B4, PaperCode::A3, PaperCode::Custom})
+        ClearPaperSizeFlag(test.device(), size, PaperSizeFlag::SaddleStitch);
+    CHECK(test.Act(SettingId::WizardBooklet, {"CHECK_DEVICESADDLE"}) == "OFF");
+}
+
 }  // namespace velmo
