@@ -61,7 +61,10 @@ TEST_CASE("a device without the wizard has the items of its start page, but none
     REQUIRE_FALSE(test.context().has(FeatureId::SimpleWizard));
     test.Rebuild();
 
-    CHECK(test.manager().FindGroup(GroupId::SimpleWizardStart) != nullptr);
+    std::set<uint32_t> start;
+    for (const CmSvItem* item : ItemsInOrder(test, GroupId::SimpleWizardStart))
+        start.insert(std::to_underlying(item->id()));
+    CHECK(start == std::set<uint32_t>{3865, 3867, 3869});
     for (const GroupId step :
          {GroupId::WizardStaple, GroupId::WizardHandout, GroupId::WizardHandoutPaperSource, GroupId::WizardPaperSize,
           GroupId::WizardBooklet, GroupId::WizardBookletPaperSource, GroupId::WizardBookletOthers}) {
@@ -86,6 +89,11 @@ TEST_CASE(
     CHECK(items(GroupId::WizardBookletPaperSource) == Items{{3870, 8591}, {3871, 30059}});
     CHECK(items(GroupId::WizardBooklet) == Items{{1001, 8561}, {1039, 0}});
     CHECK(items(GroupId::WizardHandout) == Items{{1037, 8343}, {1039, 0}});
+    // The booklet's other settings are the booklet dialog's own.
+    std::set<uint32_t> others;
+    for (const CmSvItem* item : ItemsInOrder(test, GroupId::WizardBookletOthers))
+        others.insert(std::to_underlying(item->id()));
+    CHECK(others == std::set<uint32_t>{1000, 1003, 1004, 1037, 3059, 3079, 3080, 3644, 3645, 3873});
     // The staple step has the staple dialog's own OK and Cancel, and a position of its own.
     CHECK(items(GroupId::WizardStaple) == Items{{1033, 1}, {1034, 2}, {3866, 0}});
     CHECK(test.manager().FindGroup(GroupId::WizardStaple)->FindItem(SettingId::StapleOk) ==

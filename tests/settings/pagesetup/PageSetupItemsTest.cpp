@@ -707,6 +707,18 @@ TEST_CASE("the wizard keeps the output size chosen for it, and tells the rules w
          {PaperCode::A4, PaperCode::B5, PaperCode::Letter, PaperCode::B4, PaperCode::A3, PaperCode::Custom})
         ClearPaperSizeFlag(test.device(), size, PaperSizeFlag::SaddleStitch);
     CHECK(test.Act(SettingId::WizardBooklet, {"CHECK_DEVICESADDLE"}) == "OFF");
+    // Of a large size, only a device of the A3 class is asked.
+    REQUIRE_FALSE(test.device().isA4Class());
+    SetPaperSizeFlag(test.device(), PaperCode::A3, PaperSizeFlag::SaddleStitch);
+    CHECK(test.Act(SettingId::WizardBooklet, {"CHECK_DEVICESADDLE"}) == "ON");
+    test.device().sizeClass = SizeClass::A4;
+    CHECK(test.Act(SettingId::WizardBooklet, {"CHECK_DEVICESADDLE"}) == "OFF");
+
+    // A PCL6 job is laid out as a booklet on the host unless the printer spools it itself, Folverin or not.
+    test.settings().job.flags.Clear({JobFlag::Folverin, JobFlag::FolverinSwitch});
+    CHECK(CanHostLayOutBooklet(test.context()));
+    test.context().deviceOptions().header().spoolMode = SpoolMode::Disabled;
+    CHECK_FALSE(CanHostLayOutBooklet(test.context()));
 }
 
 }  // namespace velmo
