@@ -72,6 +72,14 @@ TEST_CASE("a click on the colour of the preview chooses that mode, unless it is 
     CHECK(test.settings().dm.dmColor == DMCOLOR_MONOCHROME);
 }
 
+TEST_CASE("the rules ask the quality details button which settings its dialog lacks, and nothing else") {
+    const TestSettings test(DeviceModel::Colour);
+    CHECK(test.Act(SettingId::QualityDetailsButton, {"LACKS", "Quality$NoSuchSetting"}));
+    CHECK_FALSE(test.Act(SettingId::QualityDetailsButton, {"LACKS", "Quality$Resolution"}));
+    CHECK_FALSE(test.Act(SettingId::QualityDetailsButton, {"OFFERS", "Quality$NoSuchSetting"}));
+    CHECK_FALSE(test.Act(SettingId::QualityDetailsButton, {"LACKS"}));
+}
+
 TEST_CASE("a monochrome printer offers no colour") {
     const TestSettings test(DeviceModel::Mono);
     CHECK(test.offered(Id::Color) == "MONO");
