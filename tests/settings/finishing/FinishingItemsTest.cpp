@@ -994,6 +994,10 @@ TEST_CASE("stitching and trimming a booklet by command") {
 
     // This device cannot trim a booklet that is only folded.
     CHECK(test.Set(Function::CenterFold, 0) == SdkResult::Unsupported);
+    // Without the V-fold trim it trims a stitched booklet, even one whose record holds no centre fold.
+    test.pdl().finisher.Clear(FinisherFlag::CenterFold);
+    REQUIRE(test.settings().layout.booklet.flags.has(BookletFlag::SaddleStitch));
+    CHECK(test.Set(Function::Trimming, 2) == SdkResult::Ok);
 
     test.pdl().output.Clear(OutputFlag::MetricUnits);
     CHECK(test.Set(Function::TrimmerSize, 190) == SdkResult::Unsupported);
