@@ -474,6 +474,11 @@ TEST_CASE("a click in the preview sets the method together with rotation, offset
     CHECK(test.manager().ApplyPreviewClick(PreviewCode::StaplePosition, {.detail = 3}));
     CHECK(test.value(Id::FinishingMethod) == "SORT");
     CHECK_FALSE(test.settings().finishing.flags.has(FinishingFlag::Staple));
+
+    // A method that cannot be chosen now is not chosen by a click either.
+    test.Disable(Id::FinishingMethod, "GROUP");
+    CHECK_FALSE(test.Click(FinishingSpot::Group));
+    CHECK(test.value(Id::FinishingMethod) == "SORT");
 }
 
 TEST_CASE("a click on a staple spot of the preview moves the staple there") {
