@@ -246,9 +246,12 @@ TEST_CASE(
         const auto widest = static_cast<int16_t>(test.context().driverData().maxBindingMargin);
         REQUIRE(widest >= 28);
         test.settings().layout.gutter = 0;
-        const ItemDescriptor items[] = {PCSvDGT_MarginSet};
+        const ItemDescriptor items[] = {
+            PCSvDGT_MarginSet,
+            {.kind = Kind<CmSvPushButton>, .key = "T$Default", .id = kDefaults, .control = control::RestoreDefaults}};
         test.Rebuild(items);
         const Page page(test.manager());
+        page.Add(WC_BUTTONW, 0, {control::RestoreDefaults});
         page.Add(WC_EDITW, 0, {control::Gutter});
         page.Add(UPDOWN_CLASSW, 0, {control::GutterSpin});
         page.Add(WC_STATICW, 0, {control::GutterLabel, control::GutterRange});
@@ -265,6 +268,11 @@ TEST_CASE(
             CHECK(typed(L"27") == 27);
             CHECK(typed(L"999") == 27);
         }
+        // Restore Defaults takes the default gutter, whatever the field shows.
+        const int16_t standard = test.context().defaultSettings().layout.gutter;
+        REQUIRE(standard != 12);
+        page->OnCommand(control::RestoreDefaults);
+        CHECK(test.settings().layout.gutter == standard);
     }
 }
 
