@@ -16,6 +16,42 @@ TEST_CASE("a document's spool setting is two bits of the job flags") {
     CHECK(test.Set(SdkFunctionId::DocumentSpoolSetting, 4) == SdkResult::Unsupported);
 }
 
+TEST_CASE("the picture of mixed paper lies as the output sheet does, the larger of a pair across the smaller") {
+    TestSettings test;
+    WorkingSettingsRecord& record = test.settings();
+    const struct {
+        PaperCode output;
+        MixedPaperKind pair;
+        short orientation;
+        bool twoOnASheet;
+        const char* pattern;
+    } cases[] = {
+        {PaperCode::A4, MixedPaperKind::A3WithA4, DMORIENT_PORTRAIT, false, "BITMAP_LAND"},
+        {PaperCode::A4, MixedPaperKind::A3WithA4, DMORIENT_LANDSCAPE, false, "BITMAP_PORT"},
+        {PaperCode::A4, MixedPaperKind::A4WithA5, DMORIENT_PORTRAIT, false, "BITMAP_PORT"},
+        {PaperCode::A4, MixedPaperKind::A4WithA5, DMORIENT_LANDSCAPE, false, "BITMAP_LAND"},
+        {PaperCode::A4, MixedPaperKind::B4WithB5, DMORIENT_PORTRAIT, false, "BITMAP_PORT"},
+        {PaperCode::Letter, MixedPaperKind::LetterWith11x17, DMORIENT_PORTRAIT, false, "BITMAP_LAND"},
+        {PaperCode::Letter, MixedPaperKind::LetterWithLegal, DMORIENT_LANDSCAPE, false, "BITMAP_LAND"},
+        {PaperCode::A3, MixedPaperKind::A3WithA4, DMORIENT_PORTRAIT, false, "BITMAP_PORT"},
+        {PaperCode::A3, MixedPaperKind::A3WithA4, DMORIENT_PORTRAIT, true, "BITMAP_LAND"},
+        {PaperCode::A5, MixedPaperKind::A4WithA5, DMORIENT_PORTRAIT, false, "BITMAP_LAND"},
+    };
+    for (const auto& row : cases) {
+        CAPTURE(std::to_underlying(row.output));
+        CAPTURE(std::to_underlying(row.pair));
+        CAPTURE(row.orientation);
+        CAPTURE(row.twoOnASheet);
+        record.page.outputPaper.form = row.output;
+        record.pdl.finishing.mixedPaper.kind = row.pair;
+        record.dm.dmOrientation = row.orientation;
+        record.page.layout = row.twoOnASheet ? PageLayout::MultiplePages : PageLayout::Normal;
+        record.layout.pagesPerSheet = PagesPerSheet::Two;
+        test.Reload();
+        CHECK(test.value(SettingId::BitmapPattern) == row.pattern);
+    }
+}
+
 TEST_CASE("a calling program's name holds until the next load") {
     const TestSettings test;
     CHECK(test.Set(SdkFunctionId::SettingForApps, 6) == SdkResult::Ok);
