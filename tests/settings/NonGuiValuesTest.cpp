@@ -52,6 +52,25 @@ TEST_CASE("the picture of mixed paper lies as the output sheet does, the larger 
     }
 }
 
+TEST_CASE("several pages on a booklet's sheet are noted in the booklet too where the device lays them out itself") {
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        const TestSettings test(model);
+        const bool deviceLaysOut = test.context().has(FeatureId::DeviceBookletWithNup);
+        CAPTURE(deviceLaysOut);
+        if (model == DeviceModel::Colour) REQUIRE(deviceLaysOut);
+        auto& nup = dynamic_cast<CmSvOnOff&>(test.item(SettingId::BookletNup));
+        WorkingSettingsRecord& record = test.settings();
+        record.layout.booklet.flags.Clear(BookletFlag::MultiplePages);
+        for (const bool on : {true, false}) {
+            CAPTURE(on);
+            nup.Assign(on);
+            nup.StoreToRecord(record);
+            CHECK(record.pdl.layout.flags.has(PdlLayoutFlag::BookletMultiplePages) == on);
+            CHECK(record.layout.booklet.flags.has(BookletFlag::MultiplePages) == (on && deviceLaysOut));
+        }
+    }
+}
+
 TEST_CASE("a calling program's name holds until the next load") {
     const TestSettings test;
     CHECK(test.Set(SdkFunctionId::SettingForApps, 6) == SdkResult::Ok);
