@@ -103,6 +103,9 @@ TEST_CASE("a job is on tab paper only when every page that it names is, and the 
     paper.jobMedia = kTab;
     device.enabledMedia.Assign(MediaId::Plain, true);
     CHECK_FALSE(test.Act(SettingId::DeviceIndexTab, {}));
+    // Nor on a device that tells of no media at all.
+    device.enabledMedia = {};
+    CHECK_FALSE(test.Act(SettingId::DeviceIndexTab, {}));
 }
 
 TEST_CASE("the rules ask whether a job's names are confirmed as the device has it") {
