@@ -1,13 +1,8 @@
 #include <doctest/doctest.h>
 
-#include <windowsx.h>
-
 #include <array>
 #include <functional>
 #include <span>
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "base/Bytes.h"
 #include "ids/JobOperations.h"
@@ -16,7 +11,6 @@
 #include "support/TestDialog.h"
 #include "support/TestPrinter.h"
 #include "support/TestSettings.h"
-#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -107,34 +101,6 @@ TEST_CASE("the details button after editing opens the dialog of storing, secured
         CHECK(dialog.driver().depth() == (title.empty() ? 1U : 2U));
         if (!title.empty()) CHECK(dialog.driver().top().text() == title);
         dialog.driver().CancelDownTo(1);
-    }
-}
-
-TEST_CASE("the output methods of Page Setup and after editing name the hot entry's method in a tip while open") {
-    TestSettings test(DeviceModel::Colour);
-    test.settings().job.operation = JobOperation::Print;
-    test.settings().pdl.job.savedOperation = JobOperation::Print;
-    // The tip of plain printing.
-    const std::wstring expected = test.context().text(StringId{14010});
-    REQUIRE_FALSE(expected.empty());
-    for (const auto& [page, control] : {std::pair{DialogId::PageSetup, control::JobOperation},
-                                        std::pair{DialogId::DyrkJobOperation, control::DyrkJobOperation}}) {
-        CAPTURE(std::to_underlying(page));
-        TestDialog dialog(test.context(), page);
-        const HWND list = dialog.control(control).handle();
-        COMBOBOXINFO parts{.cbSize = sizeof(parts)};
-        dialog.driver().Perform([&] {
-            ComboBox_ShowDropdown(list, TRUE);
-            GetComboBoxInfo(list, &parts);
-            RedrawWindow(parts.hwndList, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        });
-        const HWND tip = FindWindowW(L"CMUITOOLTIPWIN", nullptr);
-        REQUIRE(tip != nullptr);
-        const std::vector<std::wstring> shown = TextsDrawnIn(dialog.driver(), tip);
-        CHECK(std::ranges::count(shown, expected) == 1);
-        dialog.driver().Perform([&] { ComboBox_ShowDropdown(list, FALSE); });
-        CHECK(FindWindowW(L"CMUITOOLTIPWIN", nullptr) == nullptr);
-        REQUIRE(dialog.Cancel());
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include "UI/controls/TipWindow.h"
 #include "base/Bytes.h"
@@ -19,6 +20,7 @@
 #include "ids/FinishingDialogs.h"
 #include "ids/FinishingSummary.h"
 #include "ids/JobDetails.h"
+#include "ids/JobOperations.h"
 #include "ids/MainPages.h"
 #include "ids/OutputMethods.h"
 #include "ids/PageSetup.h"
@@ -496,6 +498,45 @@ TEST_CASE("Basic Settings points out the Wizard's tab with a tip beside it") {
     CHECK(shown.top == std::max(GetVirtualScreen().top, frame.top - tabHeight));
     CHECK(shown.right - shown.left ==
           TipWindow::MeasureTipText(page.page().handle(), test.context().text(text::WizardTabTip)).cx);
+}
+
+TEST_CASE(
+    "Basic Settings, Page Setup and the operations after editing show the tip of a list's entry while it is open") {
+    TestSettings test(DeviceModel::Colour);
+    test.Select(SettingId::PageSize, "A4");
+    test.settings().job.operation = JobOperation::Print;
+    test.settings().pdl.job.savedOperation = JobOperation::Print;
+    // The tip of plain printing, and the measures of A4.
+    const std::wstring printing = test.context().text(StringId{14010});
+    REQUIRE_FALSE(printing.empty());
+    const std::wstring a4 = L"210.0 \u00D7 297.0 mm";
+    struct Case {
+        DialogId page;
+        ControlId list;
+        const std::wstring& tip;
+    };
+    for (const Case& c :
+         {Case{DialogId::BasicSettings, control::PageSize, a4}, Case{DialogId::BasicSettings, control::OutputSize, a4},
+          Case{DialogId::PageSetup, control::PageSize, a4}, Case{DialogId::PageSetup, control::JobOperation, printing},
+          Case{DialogId::DyrkJobOperation, control::DyrkJobOperation, printing}}) {
+        CAPTURE(std::to_underlying(c.page));
+        CAPTURE(std::to_underlying(c.list));
+        TestDialog dialog(test.context(), c.page);
+        const HWND list = dialog.control(c.list).handle();
+        dialog.driver().Perform([&] {
+            ComboBox_ShowDropdown(list, TRUE);
+            COMBOBOXINFO parts{.cbSize = sizeof(parts)};
+            GetComboBoxInfo(list, &parts);
+            RedrawWindow(parts.hwndList, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        });
+        const HWND tip = FindWindowW(L"CMUITOOLTIPWIN", nullptr);
+        REQUIRE(tip != nullptr);
+        const std::vector<std::wstring> shown = TextsDrawnIn(dialog.driver(), tip);
+        CHECK(std::ranges::count_if(shown, [&](const std::wstring& text) { return text.contains(c.tip); }) == 1);
+        dialog.driver().Perform([&] { ComboBox_ShowDropdown(list, FALSE); });
+        CHECK(FindWindowW(L"CMUITOOLTIPWIN", nullptr) == nullptr);
+        REQUIRE(dialog.Cancel());
+    }
 }
 
 TEST_CASE("Basic Settings leaves out the printing methods that a customization hides") {
