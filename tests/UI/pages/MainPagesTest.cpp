@@ -539,6 +539,18 @@ TEST_CASE(
     }
 }
 
+TEST_CASE("Basic Settings offers its quality button only on a device that adjusts colour simply") {
+    for (const bool simple : {false, true}) {
+        CAPTURE(simple);
+        TestSettings test(DeviceModel::Colour);
+        test.device().enabled.Assign(FlagId::SimpleColorAdjust, simple);
+        REQUIRE(test.context().has(FeatureId::SimpleColorAdjust) == simple);
+        TestDialog page(test.context(), DialogId::BasicSettings);
+        CHECK(page.control(control::QualityModeButton).visible() == simple);
+        REQUIRE(page.Cancel());
+    }
+}
+
 TEST_CASE("Basic Settings leaves out the printing methods that a customization hides") {
     const TestPrinter printer(DeviceModel::Colour);
     const auto listed = [&] {
