@@ -551,6 +551,39 @@ TEST_CASE("Basic Settings offers its quality button only on a device that adjust
     }
 }
 
+TEST_CASE("the Quality page offers the device's calibration where it has one, greyed without full rights") {
+    struct Case {
+        bool calibrates;
+        PermissionLevel rights;
+        bool shown;
+        bool enabled;
+    };
+    for (const Case& c :
+         {Case{false, PermissionLevel::Full, false, true}, Case{true, PermissionLevel::Full, true, true},
+          Case{true, PermissionLevel::Locked, true, false}}) {
+        CAPTURE(c.calibrates);
+        CAPTURE(std::to_underlying(c.rights));
+        // Only a black-and-white device is calibrated.
+        TestSettings test(DeviceModel::Mono);
+        test.device().enabled.Assign(FlagId::GetCalibration, c.calibrates);
+        REQUIRE(test.context().has(FeatureId::GetCalibration) == c.calibrates);
+        test.context().userData().SetPermissionLevel(c.rights);
+        TestDialog page(test.context(), DialogId::Quality);
+        CHECK(page.control(control::GetCalibration).visible() == c.shown);
+        if (c.shown) CHECK(page.control(control::GetCalibration).enabled() == c.enabled);
+        REQUIRE(page.Cancel());
+    }
+}
+
+TEST_CASE("the Quality page leaves out the colour modes that a customization hides") {
+    const TestPrinter printer(DeviceModel::Colour);
+    // Colour printing is function 1026.
+    REQUIRE(printer.SetPrinterDataBinary(L"CustomVOVHideControllist", BytesOf(std::array<uint16_t, 2>{1026, 0})));
+    const auto context = MakeTestContext(printer);
+    TestDialog page(*context, DialogId::Quality);
+    CHECK(page.control(control::Color).items() == std::vector<std::wstring>{L"Black and white", L"Automatic"});
+}
+
 TEST_CASE("Basic Settings leaves out the printing methods that a customization hides") {
     const TestPrinter printer(DeviceModel::Colour);
     const auto listed = [&] {
