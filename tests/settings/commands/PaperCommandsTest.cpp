@@ -1359,6 +1359,16 @@ TEST_CASE("tab pages are told as all the page numbers of the table, and a groupe
     CHECK(test.Set<PageNumbers>(Fn::InsertSheetPages, {7, 65536}) == Ok);
     CHECK(test.pages() == Pages{3, 5, 9});
     CHECK(test.paper().insertSheetCount == 3);
+
+    // The default takes the sheets out of the job there too: the count says none, and the pages stay as they were.
+    // Every other byte of the settings is left alone, also by the second time.
+    WorkingSettingsRecord emptied = test.settings();
+    emptied.pdl.paper.insertSheetCount = 0;
+    for (int time = 0; time < 2; ++time) {
+        CHECK(test.Reset(Fn::InsertSheetPages) == Ok);
+        CHECK(std::ranges::equal(BytesOf(test.settings()), BytesOf(emptied)));
+        CHECK(test.Get<PageNumbers>(Fn::InsertSheetPages) == expected);
+    }
 }
 
 TEST_CASE("the tab paper of a source goes to its first slot or the first free one, and an odd word is plain tab") {

@@ -135,6 +135,13 @@ SdkResult SetTabPages(const SDK& command, PageNumbers pages) {
     return SdkResult::Ok;
 }
 
+/// No pages. Where the layout leaves the table as it is, the count still says that no sheet is inserted.
+SdkResult ResetTabPages(const SDK& command) {
+    const SdkResult result = SetTabPages(command, PageNumbers{});
+    if (result == SdkResult::Ok) command.settings().pdl.paper.insertSheetCount = 0;
+    return result;
+}
+
 // --- The kind of tab paper, from 0, and the names of the kinds
 
 /// A kind's name fills a field of this many characters.
@@ -564,7 +571,7 @@ SdkResult PerfectBindingPages(const SDK& command) {
 using Fn = SdkFunctionId;
 
 constexpr CommandRow kRows[] = {
-    {Fn::InsertSheetPages, Setting<GetTabPages, SetTabPages, PageNumbers{}>},
+    {Fn::InsertSheetPages, Setting<GetTabPages, SetTabPages, ResetTabPages>},
     {Fn::TabPaper, TabPaper},
     {Fn::TabPaperKind, TabPaperKind},
     {Fn::TabPaperNames, TabPaperKind},
