@@ -788,5 +788,196 @@ TEST_CASE_FIXTURE(DeviceModeInterface,
     CHECK(log.events()[0].texts.at(0) == L"VelmoDeviceMode");
 }
 
+/// A printer's record as a program hands it in, edited through the driver's own reading of it.
+class EditedRecord {
+public:
+    explicit EditedRecord(const TestPrinter& printer)
+        : core_(MakeTestContext(printer, kPlainRequest)), record_(GetDefaultSettings(printer)) {}
+
+    WorkingSettingsRecord read(const SettingsBuffer& record) const {
+        auto settings = LoadSerializedRecord(core_->core(), record.bytes());
+        REQUIRE(settings);
+        return *settings;
+    }
+
+    /// The defaults with `edit` applied.
+    template <class Edit>
+    SettingsBuffer with(Edit edit) const {
+        SettingsBuffer record = record_;
+        WorkingSettingsRecord settings = read(record);
+        edit(settings);
+        REQUIRE(StoreSerializedRecord(core_->core(), record.bytes(), settings));
+        return record;
+    }
+
+private:
+    std::unique_ptr<DriverContext> core_;
+    SettingsBuffer record_;
+};
+
+TEST_CASE_FIXTURE(DeviceModeInterface,
+                  "tab pages set through the interface come back sorted in the caller's record, the same every time, "
+                  "and a page that an entry cannot hold changes nothing") {
+    const EditedRecord edited(printer);
+    SettingsBuffer settings = defaults;
+    std::array<DWORD, 100> pages{5, 3, 5, 0, 9};
+    REQUIRE(Run(kSet, 0x10043, settings, pages.data()) == 0);
+    const WorkingSettingsRecord set = edited.read(settings);
+    const PdlPaperSettings& paper = set.pdl.paper;
+    CHECK(paper.insertSheetCount == 3);
+    CHECK(paper.insertSheets[0].page == 3);
+    CHECK(paper.insertSheets[1].page == 5);
+    CHECK(paper.insertSheets[2].page == 9);
+    CHECK(paper.insertSheets[3].page == 0);
+    CHECK(std::ranges::all_of(paper.insertSheets,
+                              [](const InsertSheetEntry& entry) { return BytesOf(entry)[3] == std::byte{0x21}; }));
+    CHECK(set.source.selection == PaperSelection::InsertSheets);
+    CHECK(paper.inserts.has(InsertFlag::Tabs));
+    CHECK_FALSE(paper.inserts.has({InsertFlag::Sheets, InsertFlag::Chapters}));
+    std::array<DWORD, 100> told{};
+    REQUIRE(Run(kGet, 0x10043, settings, told.data()) == 0);
+    CHECK(std::ranges::equal(std::span(told).first(4), std::array<DWORD, 4>{3, 5, 9, 0}));
+
+    // The same pages again, in another order: the same table. From then on the record comes back as it went in, also
+    // when a page that an entry's 16 bits cannot hold is refused.
+    pages = {9, 3, 5};
+    CHECK(Run(kSet, 0x10043, settings, pages.data()) == 0);
+    const WorkingSettingsRecord again = edited.read(settings);
+    CHECK(again.pdl.paper.insertSheetCount == 3);
+    CHECK(again.pdl.paper.insertSheets == paper.insertSheets);
+    CHECK(again.source.selection == PaperSelection::InsertSheets);
+    const Bytes once = settings.bytes();
+    CHECK(Run(kSet, 0x10043, settings, pages.data()) == 0);
+    CHECK(settings.bytes() == once);
+    pages = {4, 65536};
+    CHECK(Run(kSet, 0x10043, settings, pages.data()) == 2);
+    CHECK(settings.bytes() == once);
+
+    // The default empties the table, once and for all.
+    CHECK(Run(6, 0x10043, settings, nullptr) == 0);
+    const WorkingSettingsRecord reset = edited.read(settings);
+    CHECK(reset.pdl.paper.insertSheetCount == 0);
+    CHECK(std::ranges::all_of(reset.pdl.paper.insertSheets,
+                              [](const InsertSheetEntry& entry) { return entry.page == 0; }));
+    const Bytes emptied = settings.bytes();
+    CHECK(Run(6, 0x10043, settings, nullptr) == 0);
+    CHECK(settings.bytes() == emptied);
+
+    // A booklet leaves no pages to insert sheets between: done, and nothing changes.
+    SettingsBuffer booklet =
+        edited.with([](WorkingSettingsRecord& record) { record.page.layout = PageLayout::Booklet; });
+    pages = {5, 3};
+    CHECK(Run(kSet, 0x10043, booklet, pages.data()) == 0);
+    const WorkingSettingsRecord untouched = edited.read(booklet);
+    CHECK(untouched.pdl.paper.insertSheetCount == 0);
+    CHECK(untouched.pdl.paper.insertSheets[0].page == 0);
+    CHECK(untouched.source.selection != PaperSelection::InsertSheets);
+
+    // The monochrome printer has no tab paper to insert.
+    const TestPrinter mono(DeviceModel::Mono);
+    auto& call = mono.Export<WideCall>("VelmoDeviceModeW");
+    SettingsBuffer monoSettings = GetDefaultSettings(mono);
+    const Bytes monoBefore = monoSettings.bytes();
+    for (const DWORD mode : {0U, 2U, 3U, 6U}) {
+        CAPTURE(mode);
+        pages = {5};
+        CHECK(call(nullptr, mono.name().c_str(), nullptr, mode, 0x10043, monoSettings.get(), pages.data()) == 2);
+    }
+    CHECK(monoSettings.bytes() == monoBefore);
+}
+
+TEST_CASE_FIXTURE(DeviceModeInterface,
+                  "a fold pattern is set through the interface only under a fold of patterns that the printer makes, "
+                  "and its default is the first pattern") {
+    const EditedRecord edited(printer);
+    // A record as the driver hands it back after a change, so that what a command changes is all that changes.
+    const auto settled = [&](uint32_t fold, uint8_t pattern) {
+        SettingsBuffer settings = edited.with([&](WorkingSettingsRecord& record) {
+            record.pdl.finishing.finisher = Flags<FinisherFlag>::FromWord(fold);
+            record.pdl.finishing.foldPattern = pattern;
+        });
+        DWORD collate = 0;
+        REQUIRE(Run(kGet, kCollate, settings, &collate) == 0);
+        REQUIRE(Run(kSet, kCollate, settings, &collate) == 0);
+        return settings;
+    };
+
+    // No fold, and a half fold that the colour printer cannot make and so does not keep: no patterns.
+    for (const uint32_t fold : {0U, 0x4U}) {
+        CAPTURE(fold);
+        SettingsBuffer settings = settled(fold, 1);
+        const Bytes before = settings.bytes();
+        DWORD count = 7;
+        CHECK(Run(kCount, 0x10177, settings, &count) == 0);
+        CHECK(count == 0);
+        std::array<DWORD, 4> list{};
+        CHECK(Run(kList, 0x10177, settings, list.data()) == 3);
+        for (const DWORD pattern : {1U, 2U, 3U, 4U, 0U, 9U}) {
+            CAPTURE(pattern);
+            DWORD value = pattern;
+            CHECK(Run(kSet, 0x10177, settings, &value) == 2);
+            CHECK(settings.bytes() == before);
+        }
+        DWORD told = 0;
+        CHECK(Run(kGet, 0x10177, settings, &told) == 0);
+        CHECK(told == 1);
+    }
+
+    // Its saddle fold has two patterns. A pattern that no row has is done without a change; the second pattern is set,
+    // and is no change the second time.
+    SettingsBuffer saddle = settled(0x800000, 1);
+    DWORD count = 0;
+    CHECK(Run(kCount, 0x10177, saddle, &count) == 0);
+    CHECK(count == 2);
+    std::array<DWORD, 4> list{};
+    CHECK(Run(kList, 0x10177, saddle, list.data()) == 0);
+    CHECK(list == std::array<DWORD, 4>{1, 2, 0, 0});
+    DWORD told = 0;
+    CHECK(Run(kGet, 0x10177, saddle, &told) == 0);
+    CHECK(told == 2);
+    const Bytes second = saddle.bytes();
+    for (const auto& [pattern, answer] : {std::pair{3U, 2U}, {4U, 2U}, {0U, 0U}, {9U, 0U}, {2U, 0U}}) {
+        CAPTURE(pattern);
+        DWORD value = pattern;
+        CHECK(Run(kSet, 0x10177, saddle, &value) == answer);
+        CHECK(saddle.bytes() == second);
+    }
+    DWORD value = 1;
+    CHECK(Run(kSet, 0x10177, saddle, &value) == 0);
+    CHECK(edited.read(saddle).pdl.finishing.foldPattern == 0);
+    CHECK(edited.read(saddle).pdl.finishing.finisher.word() == 0x800000);
+    CHECK(Run(kGet, 0x10177, saddle, &told) == 0);
+    CHECK(told == 1);
+
+    // The default is the first pattern, once and for all.
+    SettingsBuffer reset = settled(0x800000, 1);
+    CHECK(Run(6, 0x10177, reset, nullptr) == 0);
+    CHECK(edited.read(reset).pdl.finishing.foldPattern == 0);
+    CHECK(Run(kGet, 0x10177, reset, &told) == 0);
+    CHECK(told == 1);
+    const Bytes first = reset.bytes();
+    CHECK(Run(6, 0x10177, reset, nullptr) == 0);
+    CHECK(reset.bytes() == first);
+
+    // The monochrome printer folds nothing, and the colour depth is a command of neither printer.
+    const TestPrinter mono(DeviceModel::Mono);
+    auto& call = mono.Export<WideCall>("VelmoDeviceModeW");
+    SettingsBuffer monoSettings = GetDefaultSettings(mono);
+    const Bytes monoBefore = monoSettings.bytes();
+    SettingsBuffer colourSettings = defaults;
+    for (const DWORD mode : {0U, 1U, 2U, 3U, 4U, 6U}) {
+        CAPTURE(mode);
+        DWORD value = 1;
+        CHECK(call(nullptr, mono.name().c_str(), nullptr, mode, 0x10177, monoSettings.get(), &value) == 2);
+        for (const DWORD depth : {0U, 3U}) {
+            value = depth;
+            CHECK(call(nullptr, mono.name().c_str(), nullptr, mode, 0x10004, monoSettings.get(), &value) == 2);
+            CHECK(Run(mode, 0x10004, colourSettings, &value) == 2);
+        }
+    }
+    CHECK(monoSettings.bytes() == monoBefore);
+    CHECK(colourSettings.bytes() == defaults.bytes());
+}
+
 }  // namespace
 }  // namespace velmo
