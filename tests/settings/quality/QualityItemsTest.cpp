@@ -493,6 +493,31 @@ TEST_CASE("the colour depth's command keeps a depth that the record holds behind
     CHECK(test.Get(Fn::ColorDepth) == 2U);
 }
 
+TEST_CASE(
+    "a colour depth set by command where the device tells the variants apart is the user's at any resolution, "
+    "and the same depth again changes nothing") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::MonoDepth);
+    test.Reopen();
+    REQUIRE(test.context().has(FeatureId::PixelDepth));
+    WorkingSettingsRecord& record = test.settings();
+    REQUIRE(record.graphics.verticalResolution != 1200);
+    record.pdl.quality.presetVariant = 0;
+    test.Select(Id::ColorDepth, "STD");
+
+    CHECK(test.Set(Fn::ColorDepth, 3) == SdkResult::Ok);
+    CHECK(record.quality.colorDepth == ColorDepth::Highest);
+    CHECK(record.pdl.quality.presetVariant == 2);
+    CHECK(test.Get(Fn::ColorDepth) == 3U);
+
+    record.pdl.quality.presetVariant = 0;
+    const WorkingSettingsRecord expected = record;
+    CHECK(test.Set(Fn::ColorDepth, 3) == SdkResult::Ok);
+    CHECK(std::ranges::equal(BytesOf(record), BytesOf(expected)));
+    CHECK(test.Set(Fn::ColorDepth, 4) == SdkResult::Unsupported);
+    CHECK(std::ranges::equal(BytesOf(record), BytesOf(expected)));
+}
+
 TEST_CASE("the graphics mode tells one-bit rendering from high speed only by its flag") {
     TestSettings test(DeviceModel::Colour);
     test.Rebuild();
