@@ -131,6 +131,39 @@ TEST_CASE("features follow the class, the kind of device and the variant of a de
         {FeatureId::GrayscaleConversion, Pcl6, [](DeviceRecord& d) { d.enabled.Set(FlagId::GrayscaleConversion); },
          true},
         {FeatureId::LegacyDevice, Pcl6, bare, false},
+        {FeatureId::ShortJobText, Pcl6, bare, false},
+        {FeatureId::ShortJobText, Pcl6, [](DeviceRecord& d) { d.kind = DeviceKind::Sfp; }, true},
+        {FeatureId::ShortJobText, Pcl6, [](DeviceRecord& d) { d.enabled.Set(FlagId::LowEndDevice); }, true},
+        {FeatureId::BarcodeAdjustMode3, Pcl6, [](DeviceRecord& d) { d.details.barcodeAdjust = DetailMode::Mode3; },
+         false},
+        {FeatureId::BarcodeAdjustMode3, Pcl6,
+         [](DeviceRecord& d) {
+             d.enabled.Set(FlagId::BarcodeAdjust);
+             d.details.barcodeAdjust = DetailMode::Mode4;
+         },
+         false},
+        {FeatureId::BarcodeAdjustMode3, Pcl6,
+         [](DeviceRecord& d) {
+             d.enabled.Set(FlagId::BarcodeAdjust);
+             d.details.barcodeAdjust = DetailMode::Mode3;
+         },
+         true},
+        {FeatureId::BarcodeAdjustMode4, Pcl6, [](DeviceRecord& d) { d.details.barcodeAdjust = DetailMode::Mode4; },
+         false},
+        {FeatureId::BarcodeAdjustMode4, Pcl6,
+         [](DeviceRecord& d) {
+             d.enabled.Set(FlagId::BarcodeAdjust);
+             d.details.barcodeAdjust = DetailMode::Mode3;
+         },
+         false},
+        // The simple wizard's envelope task needs both its switch and the choice of paper type.
+        {FeatureId::SimpleWizard, Pcl6,
+         [](DeviceRecord& d) { d.enabled.Set({FlagId::SimpleWizard, FlagId::EnvelopeWizard}); }, false},
+        {FeatureId::SimpleWizard, Pcl6,
+         [](DeviceRecord& d) {
+             d.enabled.Set({FlagId::SimpleWizard, FlagId::EnvelopeWizard, FlagId::SelectPaperType});
+         },
+         true},
         {FeatureId::None, Pcl6, bare, false},
     };
     for (const Case& c : cases) {
