@@ -262,10 +262,14 @@ TEST_CASE("A current record keeps each size's on switch, each medium's on word a
     CHECK(std::ranges::all_of(entry.reserved, [](uint8_t b) { return b == 0xEE; }));
 
     // A tray's abilities are the category's where the categories give any, and the stored ones after those.
-    constexpr size_t kSpareTray = 14564 + 31 * sizeof(OutputTrayAbility);
+    constexpr size_t kFirstTray = 14564;
+    constexpr size_t kSpareTray = kFirstTray + 31 * sizeof(OutputTrayAbility);
+    const uint8_t firstTrays = stored.Convert()->trayAbilities[0].offered[3];
+    stored.Put(kFirstTray + 3, uint8_t{0xAB});
     stored.Put(kSpareTray + 3, uint8_t{1});
     stored.Put(kSpareTray + 40, uint8_t{1});
     const auto trays = stored.Convert();
+    CHECK(trays->trayAbilities[0].offered[3] == firstTrays);
     CHECK(trays->trayAbilities[31].offered[3] == 0);
     CHECK(trays->trayAbilities[31].offered[40] == 1);
 
@@ -347,6 +351,13 @@ TEST_CASE("Records of a few old versions are corrected by their stamp") {
         CHECK(std::to_underlying(before->details.saddleCFoldSheetsPerSet) == 3);
         CHECK_FALSE(convert(kLayouts[3], false, 5)->enabled.has(FlagId::SaddleFoldSheetsPerSet));
         CHECK_FALSE(convert(kLayouts[6], true, 5)->enabled.has(FlagId::SaddleFoldSheetsPerSet));
+    }
+    SUBCASE("a record stored before the paper weight check has it off, a later one keeps its own") {
+        const OldLayout& layout = kLayouts[3];
+        Stored stored(layout, 4);
+        stored.Put(layout.enabled + (11465 - 11372), uint8_t{2});
+        CHECK(stored.ConvertFor(ProductClass::Pcl6, 0x323B)->details.userPaperWeightCheck == DetailMode::Off);
+        CHECK(stored.ConvertFor(ProductClass::Pcl6, 0x323C)->details.userPaperWeightCheck == DetailMode::Mode2);
     }
     SUBCASE("a listed model stored before the fold limits loses A6") {
         const OldLayout& layout = kLayouts[4];
