@@ -58,6 +58,10 @@ TEST_CASE("A class's default record is built from its device type, over whatever
         CHECK(device->userDefaults.confirmSecuredPrint == 0);
         // The base pass ran first: it clears the output-tray show bits that the full pass leaves to a device type.
         CHECK(device->shownTrays.word() == expected.shownTrays);
+        // An output tray offers only what the class gives it.
+        for (const OutputTrayAbility& tray : device->trayAbilities) {
+            CHECK(std::ranges::all_of(tray.offered, [](uint8_t offered) { return offered <= 1; }));
+        }
         // Neither the stamp nor the type information is the defaults'.
         CHECK(device->stamp == kBefore);
         CHECK(device->typeInfo.icon == static_cast<decltype(device->typeInfo.icon)>(kBefore));
