@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "base/Files.h"
 #include "ids/Favourites.h"
 #include "ids/Finishing.h"
 #include "ids/MainPages.h"
@@ -10,6 +11,7 @@
 #include "ids/Quality.h"
 #include "ids/SettingPages.h"
 #include "settings/favourites/Profile.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/TestContext.h"
 #include "support/TestDialog.h"
 #include "support/TestPrinter.h"
@@ -272,6 +274,46 @@ TEST_CASE(
     CHECK(context.userData().WritePermissionLevel(PermissionLevel::Full));
     for (const wchar_t* name : {L"Team copies", L"Posters"})
         CHECK(GetFavourites(context).Delete(name, ProfileKind::Printer));
+}
+
+TEST_CASE(
+    "The printer's favourites page offers Apply for a favourite that users are held to, and not for what failed") {
+    const PrinterProperties properties(true);
+    DriverContext& context = *properties.context;
+    AddPrinters(context, {.name = L"Team drafts"});
+    // A favourite whose settings were written by something else: it cannot be brought back to edit.
+    const std::string_view junk = "not a settings record";
+    const auto junkBytes = std::as_bytes(std::span(junk));
+    REQUIRE(GetFavourites(context).Save(
+        {.name = L"Damaged", .kind = ProfileKind::Printer, .record = Bytes(junkBytes.begin(), junkBytes.end())}));
+    const ScriptedFileDialogs files;
+    const std::wstring unreadable = TempFilePath(L"unreadable.fav");
+    REQUIRE(WriteWholeFile(unreadable, junkBytes));
+    {
+        TestDialog page(context, DialogId::FavouritesList, TestDialog::Sheet::Host);
+        const ChangedPages changed(page);
+        const Window list = page.control(control::FavouriteList);
+
+        ScriptedFileDialogs::path = unreadable;
+        page.control(control::ImportFavourite).Click();
+        CHECK(page.Dismiss() == MessageId::FavouriteUnreadable);
+        list.Select(L"Damaged");
+        page.control(control::ChangeFavourite).Click();
+        CHECK(page.Dismiss() == MessageId::FavouriteUnreadable);
+        CHECK(list.items().size() == 2);
+        CHECK(changed.pages().empty());
+
+        page.control(control::PermitNothing).Click();
+        const size_t afterRadio = changed.pages().size();
+        CHECK(afterRadio > 0);
+        page.control(control::EnforcedFavourite).Select(L"Team drafts");
+        CHECK(changed.pages().size() > afterRadio);
+        REQUIRE(page.Cancel());
+    }
+    DeleteFileW(unreadable.c_str());
+    for (const wchar_t* name : {L"Team drafts", L"Damaged"}) {
+        CHECK(GetFavourites(context).Delete(name, ProfileKind::Printer));
+    }
 }
 
 }  // namespace
