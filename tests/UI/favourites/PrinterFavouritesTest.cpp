@@ -294,6 +294,8 @@ TEST_CASE(
         const ChangedPages changed(page);
         const Window list = page.control(control::FavouriteList);
 
+        ScriptedFileDialogs::path.clear();
+        page.control(control::ImportFavourite).Click();
         ScriptedFileDialogs::path = unreadable;
         page.control(control::ImportFavourite).Click();
         CHECK(page.Dismiss() == MessageId::FavouriteUnreadable);
