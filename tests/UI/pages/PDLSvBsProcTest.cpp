@@ -13,6 +13,7 @@
 #include "support/PageWindow.h"
 #include "support/RecordingSheet.h"
 #include "support/TestContext.h"
+#include "support/TestDialog.h"
 #include "support/TestPrinter.h"
 #include "support/TestSettings.h"
 #include "support/TestText.h"
@@ -82,6 +83,23 @@ struct Fixture {
     HWND details = window.Add(WC_BUTTONW, control::JobOperationDetails);
     MainPage* page = nullptr;
 };
+
+TEST_CASE("a booklet fed by hand tells how to load its cover at OK, until the user asks not to be told again") {
+    for (const bool toldEnough : {false, true}) {
+        CAPTURE(toldEnough);
+        TestSettings test(DeviceModel::Colour);
+        test.settings().page.layout = PageLayout::Booklet;
+        test.settings().source.flags.Set(SourceFlag::ManualFeed);
+        test.settings().pdl.paper.flags.Assign(PaperFlag::BookCoverWarningOff, toldEnough);
+        TestDialog page(test.context(), DialogId::PageSetup);
+        page.Confirm();
+        CHECK(page.driver().depth() == (toldEnough ? 0U : 2U));
+        if (toldEnough) continue;
+        CHECK(page.driver().top().text() == L"Book Cover");
+        page.driver().top().Answer(IDOK);
+        CHECK(page.driver().depth() == 0U);
+    }
+}
 
 TEST_CASE("without settings items the page leaves the interface language's button as it is") {
     const TestPrinter printer(DeviceModel::Colour);
