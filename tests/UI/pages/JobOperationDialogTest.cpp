@@ -174,6 +174,29 @@ TEST_CASE(
     CHECK(first != Painted({0, 0, 160, 18}, [](HDC) {}));
 }
 
+TEST_CASE("without a customization Page Setup draws every output method as one that may be chosen") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog page(test.context(), DialogId::PageSetup);
+    const Window list = page.control(control::JobOperation);
+    const std::vector<std::wstring> methods = list.items();
+    REQUIRE(methods.size() >= 3);
+    for (size_t entry = 0; entry < methods.size(); ++entry) {
+        CAPTURE(entry);
+        const RECT area{0, 0, 160, 18};
+        const std::vector<COLORREF> pixels = Painted(area, [&](HDC target) {
+            DRAWITEMSTRUCT item{.CtlType = ODT_COMBOBOX,
+                                .CtlID = std::to_underlying(control::JobOperation),
+                                .itemID = static_cast<UINT>(entry),
+                                .itemAction = ODA_DRAWENTIRE,
+                                .hwndItem = list.handle(),
+                                .hDC = target,
+                                .rcItem = area};
+            page.page().Send(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+        });
+        CHECK(std::ranges::count(pixels, GetSysColor(COLOR_GRAYTEXT)) == 0);
+    }
+}
+
 TEST_CASE("Page Setup's details button stays off for editing and previewing when no method could follow it") {
     const TestPrinter printer(DeviceModel::Colour);
     // Every method that could follow editing withheld: printing, storing, promoting, interrupting, secured print,
