@@ -710,6 +710,11 @@ TEST_CASE("An objective's preset follows the class and the device") {
     CHECK(green.resolution.third == 1200);
     CHECK(presetOf(ProductClass::TessaroKrv, PrintObjective::GreenMode, ColorClass::Color).cyanLevels.high == 0);
     CHECK(presetOf(ProductClass::TessaroKrv, PrintObjective::Draft, ColorClass::Color).resolution.first == 300);
+    // A black-and-white device of that class sharpens nothing.
+    CHECK(presetOf(ProductClass::TessaroKrv, PrintObjective::General, ColorClass::Mono).hyperSharpness ==
+          HyperSharpness::Off);
+    CHECK(presetOf(ProductClass::TessaroKrv, PrintObjective::General, ColorClass::Color).hyperSharpness ==
+          HyperSharpness::Middle);
     CHECK(presetOf(ProductClass::Ps3, PrintObjective::Photo, ColorClass::Color).objective == 7);
     CHECK(presetOf(ProductClass::Zepl, PrintObjective::Custom, ColorClass::Mono).grayCompensation ==
           GrayCompensation::Off);
