@@ -710,7 +710,16 @@ TEST_CASE("An objective's preset follows the class and the device") {
     CHECK(green.resolution.third == 1200);
     CHECK(presetOf(ProductClass::TessaroKrv, PrintObjective::GreenMode, ColorClass::Color).cyanLevels.high == 0);
     CHECK(presetOf(ProductClass::TessaroKrv, PrintObjective::Draft, ColorClass::Color).resolution.first == 300);
-    // A black-and-white device of that class sharpens nothing.
+    // A colour PCL6 device compresses images for speed in the first two of its JPEG methods.
+    for (const auto& [method, speed] : {std::pair{0, false}, {1, true}, {2, true}, {3, false}}) {
+        CAPTURE(method);
+        const auto device = DefaultsOf(ProductClass::Pcl6, 5);
+        device->colorClass = ColorClass::Color;
+        device->details.jpegCompressMethod = static_cast<uint8_t>(method);
+        CHECK((GetClassCapabilityMask(ProductClass::Pcl6, PrintObjective::General, *device).jpegCompression ==
+               JpegCompression::Speed) == speed);
+    }
+    // A black-and-white device of the Tessaro KRV class sharpens nothing.
     CHECK(presetOf(ProductClass::TessaroKrv, PrintObjective::General, ColorClass::Mono).hyperSharpness ==
           HyperSharpness::Off);
     CHECK(presetOf(ProductClass::TessaroKrv, PrintObjective::General, ColorClass::Color).hyperSharpness ==
