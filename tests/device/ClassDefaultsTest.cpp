@@ -719,6 +719,17 @@ TEST_CASE("An objective's preset follows the class and the device") {
         CHECK((GetClassCapabilityMask(ProductClass::Pcl6, PrintObjective::General, *device).jpegCompression ==
                JpegCompression::Speed) == speed);
     }
+    // In the other classes a device that matches colours itself matches publications perceptually.
+    {
+        const auto device = DefaultsOf(ProductClass::Zepl, 5);
+        device->colorClass = ColorClass::Color;
+        device->enabled.Set(FlagId::TrueCms);
+        device->enabled.Clear(FlagId::ExternalController);
+        const auto publication = GetClassCapabilityMask(ProductClass::Zepl, PrintObjective::Publication, *device);
+        CHECK(publication.imageMatching.color == MatchingKind::Perceptual);
+        CHECK(publication.graphicsMatching.color == MatchingKind::Perceptual);
+        CHECK(publication.textMatching.color == MatchingKind::Perceptual);
+    }
     // A black-and-white device of the Tessaro KRV class sharpens nothing.
     CHECK(presetOf(ProductClass::TessaroKrv, PrintObjective::General, ColorClass::Mono).hyperSharpness ==
           HyperSharpness::Off);
