@@ -730,6 +730,18 @@ TEST_CASE("An objective's preset follows the class and the device") {
         CHECK(publication.graphicsMatching.color == MatchingKind::Perceptual);
         CHECK(publication.textMatching.color == MatchingKind::Perceptual);
     }
+    // A colour PCL6 device that the driver matches for matches CAD perceptually, on the newer defaults by saturation.
+    for (const auto& [newer, kind] : {std::pair{false, MatchingKind::Perceptual}, {true, MatchingKind::Saturation}}) {
+        CAPTURE(newer);
+        const auto device = DefaultsOf(ProductClass::Pcl6, 5);
+        device->colorClass = ColorClass::Color;
+        device->enabled.Clear({FlagId::TrueCms, FlagId::ExternalController});
+        device->enabled.Assign(FlagId::ObjectiveDefault2, newer);
+        const auto cad = GetClassCapabilityMask(ProductClass::Pcl6, PrintObjective::Cad, *device);
+        CHECK(cad.imageMatching.color == kind);
+        CHECK(cad.graphicsMatching.color == kind);
+        CHECK(cad.textMatching.color == kind);
+    }
     // A black-and-white device of the Tessaro KRV class sharpens nothing.
     CHECK(presetOf(ProductClass::TessaroKrv, PrintObjective::General, ColorClass::Mono).hyperSharpness ==
           HyperSharpness::Off);
