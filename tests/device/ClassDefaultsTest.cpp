@@ -707,6 +707,22 @@ TEST_CASE("An objective's preset follows the class and the device") {
 
     const auto green = presetOf(ProductClass::Krv, PrintObjective::GreenMode, ColorClass::Color);
     CHECK((green.cyanLevels.high == 5 && green.magentaLevels.high == 0 && green.yellowLevels.low == -3));
+    // The blue mode lifts cyan and magenta, the fresh mode magenta and yellow slightly, the vivid mode all three.
+    const auto isLevels = [](const DensityLevels& levels, int high, int medium, int low) {
+        return levels.high == high && levels.medium == medium && levels.low == low;
+    };
+    const auto blue = presetOf(ProductClass::Krv, PrintObjective::BlueMode, ColorClass::Color);
+    CHECK(isLevels(blue.cyanLevels, 4, 2, -2));
+    CHECK(isLevels(blue.magentaLevels, 4, 2, -2));
+    CHECK(isLevels(blue.yellowLevels, 0, 0, 0));
+    const auto fresh = presetOf(ProductClass::Krv, PrintObjective::FreshMode, ColorClass::Color);
+    CHECK(isLevels(fresh.cyanLevels, 0, 0, 0));
+    CHECK(isLevels(fresh.magentaLevels, 2, 1, -2));
+    CHECK(isLevels(fresh.yellowLevels, 2, 1, -2));
+    const auto vivid = presetOf(ProductClass::Krv, PrintObjective::VividMode, ColorClass::Color);
+    for (const DensityLevels& levels : {vivid.cyanLevels, vivid.magentaLevels, vivid.yellowLevels}) {
+        CHECK(isLevels(levels, 3, 2, -1));
+    }
     CHECK(green.resolution.third == 1200);
     CHECK(presetOf(ProductClass::TessaroKrv, PrintObjective::GreenMode, ColorClass::Color).cyanLevels.high == 0);
     CHECK(presetOf(ProductClass::TessaroKrv, PrintObjective::Draft, ColorClass::Color).resolution.first == 300);
