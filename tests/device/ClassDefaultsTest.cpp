@@ -693,6 +693,21 @@ TEST_CASE("The Tessaro line's device type 10 gets its paper sources, tray abilit
     CHECK(FindPaperTypeSlot(*other, MediaId{2})->sizes.words[0] == 0);
 }
 
+TEST_CASE("The KRV driver's device types hide the regional sizes but 8K and 16K, and switch them all off") {
+    auto device = std::make_unique<DeviceRecord>();
+    SetDeviceRecordDefaults(ProductClass::KrvDl, DeviceCategory{5}, *device, DefaultsPass::Full);
+    for (const PaperCode code : {PaperCode::Oficio, PaperCode::ArgentinaOficio}) {
+        CAPTURE(std::to_underlying(code));
+        CHECK(IsPaperSizeFlagSet(*device, code, PaperSizeFlag::Hidden));
+        CHECK_FALSE(IsPaperSizeFlagSet(*device, code, PaperSizeFlag::On));
+    }
+    for (const PaperCode code : {PaperCode::Size8K, PaperCode::Size16K}) {
+        CAPTURE(std::to_underlying(code));
+        CHECK_FALSE(IsPaperSizeFlagSet(*device, code, PaperSizeFlag::Hidden));
+        CHECK_FALSE(IsPaperSizeFlagSet(*device, code, PaperSizeFlag::On));
+    }
+}
+
 TEST_CASE("An objective's preset follows the class and the device") {
     const auto presetOf = [](ProductClass productClass, PrintObjective objective, ColorClass color) {
         const auto device = DefaultsOf(productClass, IsTessaroClass(productClass) ? 10 : 5);
