@@ -4,6 +4,7 @@
 
 #include "UI/controls/Accessibility.h"
 #include "UI/controls/ByteLimitedEdit.h"
+#include "UI/controls/IconButton.h"
 #include "support/ClassStandIn.h"
 #include "support/Clipboard.h"
 #include "support/ImportRedirect.h"
@@ -11,6 +12,7 @@
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -402,6 +404,43 @@ TEST_CASE_FIXTURE(Fixture,
     SetWindowTextW(label, L"");
     SetAccessibleName(combo, label);
     CHECK(service.said.empty());
+}
+
+TEST_CASE_FIXTURE(Fixture, "an icon button shows the icon of its state, centred and as large as it fits") {
+    const IconButton button{.control = kFirst,
+                            .normal = IconId{22500},
+                            .focused = IconId{22501},
+                            .pressed = IconId{22502},
+                            .disabled = IconId{22503}};
+    const RECT area{0, 0, 40, 32};
+    const auto drawn = [&](ControlId control, UINT state) {
+        bool answered = false;
+        const std::vector<COLORREF> pixels = PixelsPaintedBy(area, [&](HDC target) {
+            const DRAWITEMSTRUCT draw{.CtlType = ODT_BUTTON,
+                                      .CtlID = std::to_underlying(control),
+                                      .itemAction = ODA_DRAWENTIRE,
+                                      .itemState = state,
+                                      .hDC = target,
+                                      .rcItem = area};
+            answered = DrawIconButton(*context, std::span(&button, 1), draw);
+        });
+        return std::pair{answered, pixels};
+    };
+    const auto icon = [&](uint16_t id) {
+        return PixelsPaintedBy(area, [&](HDC target) {
+            const UniqueIcon picture = context->resources().LoadResourceImage(IconId{id}, {32, 32});
+            DrawIconEx(target, 4, 0, picture.get(), 32, 32, 0, nullptr, DI_NORMAL);
+        });
+    };
+    REQUIRE(icon(22500) != icon(22501));
+    for (const auto& [state, shown] : {std::pair<UINT, uint16_t>{0, 22500},
+                                       {ODS_FOCUS, 22501},
+                                       {ODS_SELECTED | ODS_FOCUS, 22502},
+                                       {ODS_DISABLED, 22503}}) {
+        CAPTURE(state);
+        CHECK(drawn(kFirst, state) == std::pair{true, icon(shown)});
+    }
+    CHECK(drawn(kSecond, 0) == std::pair{false, PixelsPaintedBy(area, [](HDC) {})});
 }
 
 TEST_CASE("what a slider announces") {
