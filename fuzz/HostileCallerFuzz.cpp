@@ -871,24 +871,44 @@ TEST_CASE("one binding used by several threads at once answers each call or refu
 TEST_CASE("one print-ticket provider used by several threads at once answers each as it answers one thread alone") {
     constexpr size_t kThreads = 4;
     const TestProvider provider;
+    const TestPrinter other(DeviceModel::Mono);
     const UniqueModule module(LoadLibraryAt(provider.printer().interfaceModuleFile()));
     const EventLogSpy crashes(module.get());
     const SettingsBuffer defaults = GetDefaultSettings(provider.printer());
     std::atomic<int> calls = 0;
     std::atomic<int> failed = 0;
     std::atomic<int> wrong = 0;
-    const int rounds = test::FuzzRounds(20, 300);
+    const int rounds = test::FuzzRounds(12, 200);
     test::RunOnThreads(kThreads, [&](size_t thread) {
         const ComApartment apartment;
         // Each thread asks for its own number of copies, so that an answer made from another thread's call shows.
         const auto copies = static_cast<int>(2 + thread);
-        const XmlDocument ticket = MakeTicket(ParameterXml(L"k:JobCopiesAllDocuments", std::to_wstring(copies)));
+        // Each thread's ticket is of another size: unknown features of the driver's own beside its copies.
+        std::wstring elements = ParameterXml(L"k:JobCopiesAllDocuments", std::to_wstring(copies));
+        for (size_t feature = 0; feature < thread * 300; ++feature) {
+            elements += FeatureXml(L"p:Unknown" + std::to_wstring(feature), L"p:Option");
+        }
+        const XmlDocument ticket = MakeTicket(elements);
         const auto counted = [&](HRESULT answer) {
             ++calls;
             if (answer != S_OK) ++failed;
             return answer == S_OK;
         };
         for (int round = 0; round < rounds; ++round) {
+            if (thread == 0 && round % 3 == 0) {
+                // The host binds again, with its own printer or another's: the context built first stays.
+                INT* versions = nullptr;
+                INT count = 0;
+                const HANDLE printer = round % 2 == 0 ? provider.printer().handle() : other.handle();
+                if (counted(provider->GetSupportedVersions(printer, &versions, &count))) CoTaskMemFree(versions);
+                DWORD options = 1, flags = 0;
+                INT namespaceCount = 0;
+                BSTR* namespaces = nullptr;
+                if (counted(provider->BindPrinter(printer, 1, &options, &flags, &namespaceCount, &namespaces))) {
+                    for (INT each = 0; each < namespaceCount; ++each) SysFreeString(namespaces[each]);
+                    CoTaskMemFree(namespaces);
+                }
+            }
             SettingsBuffer input = defaults;
             ULONG size = 0;
             DEVMODEW* output = nullptr;
@@ -899,13 +919,15 @@ TEST_CASE("one print-ticket provider used by several threads at once answers eac
             SettingsBuffer settings(*output);
             CoTaskMemFree(output);
             if (settings->dmCopies != copies) ++wrong;
-            const XmlDocument written = MakeTicket();
+            const XmlDocument written = MakeTicket(elements);
             if (!counted(provider->ConvertDevModeToPrintTicket(size, settings.get(), written.get()))) continue;
             if (Ticket(*written).Find(L"JobCopiesAllDocuments").value().integer() != copies) ++wrong;
-            if (static_cast<size_t>(round) % kThreads == thread) {
-                XmlDocument capabilities;
-                counted(provider->GetPrintCapabilities(ticket.get(), capabilities.put()));
-            }
+            const XmlDocument validated = MakeTicket(elements);
+            const HRESULT validation = provider->ValidatePrintTicket(validated.get());
+            counted(validation == kTicketConflictResolved ? S_OK : validation);
+            if (Ticket(*validated).Find(L"JobCopiesAllDocuments").value().integer() != copies) ++wrong;
+            XmlDocument capabilities;
+            counted(provider->GetPrintCapabilities(round % 2 == 0 ? ticket.get() : nullptr, capabilities.put()));
         }
     });
     MESSAGE(calls.load(), " calls on one provider from ", kThreads, " threads, ", failed.load(), " failed, ",
@@ -913,6 +935,68 @@ TEST_CASE("one print-ticket provider used by several threads at once answers eac
     CHECK(failed == 0);
     CHECK(wrong == 0);
     REQUIRE_MESSAGE(crashes.events().empty(), crashes.Describe());
+}
+
+TEST_CASE(
+    "a print-ticket provider let go by its maker while several threads at once still hold it answers them to the end") {
+    const TestPrinter printer;
+    const SettingsBuffer defaults = GetDefaultSettings(printer);
+    IPrintTicketProvider* provider = nullptr;
+    REQUIRE(GetProviderFactory(printer)->CreateInstance(nullptr, __uuidof(IPrintTicketProvider),
+                                                        reinterpret_cast<void**>(&provider)) == S_OK);
+    INT* versions = nullptr;
+    INT count = 0;
+    REQUIRE(provider->GetSupportedVersions(printer.handle(), &versions, &count) == S_OK);
+    CoTaskMemFree(versions);
+    constexpr size_t kThreads = 4;
+    // Each thread that is handed the provider holds a reference of its own, as COM asks.
+    for (size_t thread = 1; thread < kThreads; ++thread) provider->AddRef();
+    std::atomic<int> failed = 0;
+    std::atomic<ULONG> lastCount = 1;
+    test::RunOnThreads(kThreads, [&](size_t thread) {
+        const ComApartment apartment;
+        if (thread == 0) {
+            Sleep(20);
+            provider->Release();  // the maker's reference
+            return;
+        }
+        const XmlDocument ticket = MakeTicket();
+        for (int round = 0; round < 40; ++round) {
+            SettingsBuffer input = defaults;
+            ULONG size = 0;
+            DEVMODEW* output = nullptr;
+            if (provider->ConvertPrintTicketToDevMode(ticket.get(), static_cast<ULONG>(input.bytes().size()),
+                                                      input.get(), &size, &output) != S_OK) {
+                ++failed;
+                continue;
+            }
+            CoTaskMemFree(output);
+        }
+        lastCount = std::min<ULONG>(lastCount, provider->Release());
+    });
+    CHECK(failed == 0);
+    CHECK(lastCount == 0);
+}
+
+TEST_CASE("a print-ticket provider released on another thread leaves that thread's apartment as it was") {
+    const TestPrinter printer;
+    IPrintTicketProvider* provider = nullptr;
+    test::RunOnThreads(1, [&](size_t) {
+        // A thread of the host that has not joined an apartment makes it; the provider joins one there.
+        CHECK(GetProviderFactory(printer)->CreateInstance(nullptr, __uuidof(IPrintTicketProvider),
+                                                          reinterpret_cast<void**>(&provider)) == S_OK);
+    });
+    REQUIRE(provider != nullptr);
+    HRESULT again = E_FAIL;
+    test::RunOnThreads(1, [&](size_t) {
+        CHECK(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED) == S_OK);
+        provider->Release();
+        // Still in its own apartment, as it was before the provider went.
+        again = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        CoUninitialize();
+        if (again == S_FALSE) CoUninitialize();
+    });
+    CHECK(again == S_FALSE);
 }
 
 TEST_CASE("8-bit texts of exactly the announced size are read no further, and answered as the wide form answers") {

@@ -72,8 +72,10 @@ public:
     explicit ComApartment(COINIT model = COINIT_APARTMENTTHREADED) : result_(CoInitializeEx(nullptr, model)) {}
     ComApartment(const ComApartment&) = delete;
     ComApartment& operator=(const ComApartment&) = delete;
+    /// Leaves the apartment only on the thread that joined it. An object that holds one may be released on another
+    /// of the host's threads, whose own apartment must stay as it is; the joining thread then stays in its apartment.
     ~ComApartment() {
-        if (SUCCEEDED(result_)) CoUninitialize();
+        if (SUCCEEDED(result_) && GetCurrentThreadId() == thread_) CoUninitialize();
     }
 
     /// Whether COM calls can be made, in this apartment or in the host's.
@@ -82,6 +84,7 @@ public:
 
 private:
     HRESULT result_;
+    DWORD thread_ = GetCurrentThreadId();
 };
 
 using UniqueBstr = UniqueHandle<BSTR, CloseWith<SysFreeString>>;
