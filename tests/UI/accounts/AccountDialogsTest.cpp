@@ -429,6 +429,13 @@ TEST_CASE_FIXTURE(
             TestDialog dialog(*context, DialogId::SecuredPrintAtPrintTime);
             CHECK(dialog.control(control::SecuredUserName).text() == L"Bob");
             CHECK(dialog.control(control::SecuredPin).text() == lastPin);
+            // A PIN that the device cannot take keeps the dialog open, as an empty one does.
+            for (const wchar_t* refused : {L"12a4", L""}) {
+                CAPTURE(std::wstring(refused));
+                dialog.control(control::SecuredPin).Type(refused);
+                CHECK_FALSE(dialog.Confirm());
+                CHECK(dialog.Dismiss() == MessageId::SecuredInputInvalid);
+            }
             dialog.control(control::SecuredPin).Type(typed);
             REQUIRE(dialog.Confirm());
         }

@@ -143,6 +143,22 @@ TEST_CASE("The overlay page offers the files of its mode, and restores the defau
     CHECK(PathOf(reloaded.entries(OverlayList::Use)[0]) == L"C:\\forms\\letter.ovl");
 }
 
+TEST_CASE("Another file chosen on the overlay page offers Apply, and the same file again does not") {
+    TestSettings test(DeviceModel::Colour);
+    StoreUseList(test);
+    test.settings().overlay.mode = OverlayMode::UseForm;
+    CopyText(test.settings().overlay.path, "C:\\forms\\letter.ovl");
+    TestDialog dialog(test.context(), DialogId::Overlay, TestDialog::Sheet::Host);
+    const ChangedPages changed(dialog);
+    const Window files = dialog.control(control::OverlayFiles);
+    files.Select(L"letter.ovl");
+    CHECK(changed.pages().empty());
+    files.Select(L"invoice.ovl");
+    CHECK_FALSE(changed.pages().empty());
+    CHECK(std::string_view(test.settings().overlay.path) == "C:\\forms\\invoice.ovl");
+    REQUIRE(dialog.Cancel());
+}
+
 TEST_CASE("The overlay page's file list shows the settings' own file, and none where the settings name another") {
     TestSettings test(DeviceModel::Colour);
     StoreUseList(test);

@@ -303,6 +303,16 @@ TEST_CASE(
         REQUIRE(dialog.control(control::WatermarkName).text() == L"COPY");
         CHECK(dialog.control(control::WatermarkName).enabled() == editing);
         CHECK(dialog.control(control::DeleteWatermark).enabled() == editing);
+        if (editing) {
+            // The customization keeps its last watermark.
+            const Window list = dialog.control(control::WatermarkList);
+            const Window remove = dialog.control(control::DeleteWatermark);
+            while (remove.enabled() && list.items().size() > 0) {
+                remove.Click();
+                REQUIRE(dialog.Dismiss(IDYES) == MessageId::ConfirmDeleteWatermark);
+            }
+            CHECK(list.items().size() == 1);
+        }
         REQUIRE(dialog.Cancel());
     }
 }
