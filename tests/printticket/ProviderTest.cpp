@@ -353,6 +353,8 @@ TEST_CASE("an attribute as it is written stands for its text, with each well-for
         {L"&#9;&#10;&#13;&#xD7FF;&#xE000;&#xFFFD;", L"\t\n\r\xD7FF\xE000\xFFFD"},
         // Beyond the first 65,536 characters, a surrogate pair.
         {L"&#x1F600;&#128512;&#x10FFFF;", L"\xD83D\xDE00\xD83D\xDE00\xDBFF\xDFFF"},
+        // The first of them, and one whose low ten bits are 0.
+        {L"&#x10000;&#x1F400;", L"\xD800\xDC00\xD83D\xDC00"},
         // Replaced once: what a reference stands for is text.
         {L"&amp;lt;", L"&lt;"},
         {L"&&amp;;", L"&&;"},
@@ -371,6 +373,7 @@ TEST_CASE("an attribute as it is written stands for its text, with each well-for
         {L"&#0;", L"&#0;"},
         {L"&#1;", L"&#1;"},
         {L"&#xD800;", L"&#xD800;"},
+        {L"&#xDFFF;", L"&#xDFFF;"},
         {L"&#xFFFE;", L"&#xFFFE;"},
         {L"&#x110000;", L"&#x110000;"},
         {L"&#99999999999;", L"&#99999999999;"},
