@@ -259,6 +259,11 @@ TEST_CASE_FIXTURE(TwoPrinters, "a type exported from one printer is imported, ch
         CHECK(dialog.control(control::TypeList).items().size() == listed);
         CHECK(dialog.control(control::TypeList).selection() == position - 1);
         CHECK_FALSE(dialog.control(control::DeleteType).enabled());
+        // The type now selected is described, as it is when chosen in the list.
+        const std::wstring described = dialog.control(control::TypeDescription).text();
+        CHECK(described != L"From the office");
+        list.Select(list.items().at(static_cast<size_t>(position - 1)));
+        CHECK(dialog.control(control::TypeDescription).text() == described);
         CHECK(dialog.Cancel());
         CHECK_FALSE(target->userData().deviceTypeProfile()->selectionAccepted());
         CHECK(target->userData().deviceTypeProfile()->store().types().empty());
