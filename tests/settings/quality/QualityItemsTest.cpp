@@ -5,6 +5,7 @@
 
 #include "base/ScopeExit.h"
 #include "core/datafile/DriverDataRecord.h"
+#include "device/defaults/ClassCapabilityMask.h"
 #include "settings/quality/ColorProfileFiles.h"
 #include "settings/quality/Objective.h"
 #include "settings/quality/PCColorSettings.h"
@@ -516,6 +517,22 @@ TEST_CASE(
     CHECK(std::ranges::equal(BytesOf(record), BytesOf(expected)));
     CHECK(test.Set(Fn::ColorDepth, 4) == SdkResult::Unsupported);
     CHECK(std::ranges::equal(BytesOf(record), BytesOf(expected)));
+
+    // The default is the objective's depth for the variant: the first, the third, and the standard one for any other.
+    const ClassCapabilityMask preset =
+        GetClassCapabilityMask(test.context().productClass(), record.quality.objective, test.context().device());
+    for (const auto& [variant, depth] : {std::pair{uint8_t{0}, preset.colorDepth.first},
+                                         {uint8_t{1}, preset.colorDepth.standard},
+                                         {uint8_t{2}, preset.colorDepth.third},
+                                         {uint8_t{7}, preset.colorDepth.standard}}) {
+        CAPTURE(variant);
+        REQUIRE(depth != ColorDepth::Highest);
+        test.Select(Id::ColorDepth, "HQ2");
+        record.pdl.quality.presetVariant = variant;
+        CHECK(test.Run(SdkMode::SetDefault, Fn::ColorDepth) == SdkResult::Ok);
+        CHECK(record.quality.colorDepth == depth);
+        CHECK(record.pdl.quality.presetVariant == variant);
+    }
 }
 
 TEST_CASE("the graphics mode tells one-bit rendering from high speed only by its flag") {
