@@ -9,11 +9,14 @@
 #include "ids/FinishingSummary.h"
 #include "ids/MainPages.h"
 #include "ids/PageSetup.h"
+#include "ids/Quality.h"
 #include "settings/SampleItems.h"
 #include "settings/items/FinishingSummaryItems.h"
 #include "settings/items/finishing/FinishMethodItems.h"
 #include "settings/items/finishing/GutterItems.h"
+#include "settings/items/quality/QualityItems.h"
 #include "settings/pages/CmSvPage.h"
+#include "settings/quality/Objective.h"
 #include "support/ScopedMeasurement.h"
 #include "support/TestText.h"
 
@@ -274,6 +277,31 @@ TEST_CASE(
         page->OnCommand(control::RestoreDefaults);
         CHECK(test.settings().layout.gutter == standard);
     }
+}
+
+TEST_CASE("the description under the print objectives tells of the one chosen") {
+    TestSettings test(DeviceModel::Colour);
+    const ItemDescriptor items[] = {PDLSvLB_PrintImage};
+    test.Rebuild(items);
+    const Objective* objectives = test.context().userData().objectives();
+    REQUIRE(objectives);
+    const std::vector<ObjectiveEntry> entries = objectives->GetList();
+    REQUIRE(entries.size() >= 2);
+    const Page page(test.manager());
+    page.Add(WC_LISTBOXW, LBS_NOTIFY, {control::Objective});
+    page.Add(WC_STATICW, 0, {control::ObjectiveLabel, control::ObjectiveDescription});
+    page->OnInitDialog();
+    const auto described = [&] {
+        const auto chosen = static_cast<size_t>(test.choice(SettingId::PrintImage).currentIndex());
+        return test.context().text(entries.at(chosen).description);
+    };
+    REQUIRE_FALSE(described().empty());
+    CHECK(page.text(control::ObjectiveDescription) == described().substr(0, 63));
+    const auto other = static_cast<WPARAM>(test.choice(SettingId::PrintImage).currentIndex() == 0 ? 1 : 0);
+    page.Send(control::Objective, LB_SETCURSEL, other);
+    page->OnCommand(control::Objective);
+    CHECK(static_cast<WPARAM>(test.choice(SettingId::PrintImage).currentIndex()) == other);
+    CHECK(page.text(control::ObjectiveDescription) == described().substr(0, 63));
 }
 
 constexpr ControlId kSideFrame{113};
