@@ -350,7 +350,7 @@ TEST_CASE("an attribute as it is written stands for its text, with each well-for
         {L"urn:plain", L"urn:plain"},
         {L"a&amp;b&lt;c&gt;d&quot;e&apos;f", L"a&b<c>d\"e'f"},
         {L"&#65;&#0066;&#x43;&#x6a;&#x6A;", L"ABCjj"},
-        {L"&#9;&#10;&#13;&#xD7FF;&#xE000;&#xFFFD;", L"\t\n\r\xD7FF\xE000\xFFFD"},
+        {L"&#9;&#10;&#13;&#32;&#xD7FF;&#xE000;&#xFFFD;", L"\t\n\r \xD7FF\xE000\xFFFD"},
         // Beyond the first 65,536 characters, a surrogate pair.
         {L"&#x1F600;&#128512;&#x10FFFF;", L"\xD83D\xDE00\xD83D\xDE00\xDBFF\xDFFF"},
         // The first of them, and one whose low ten bits are 0.
@@ -372,6 +372,7 @@ TEST_CASE("an attribute as it is written stands for its text, with each well-for
         {L"&#65a;", L"&#65a;"},
         {L"&#0;", L"&#0;"},
         {L"&#1;", L"&#1;"},
+        {L"&#x1F;", L"&#x1F;"},
         {L"&#xD800;", L"&#xD800;"},
         {L"&#xDFFF;", L"&#xDFFF;"},
         {L"&#xFFFE;", L"&#xFFFE;"},
