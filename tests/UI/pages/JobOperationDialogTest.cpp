@@ -39,6 +39,25 @@ std::vector<COLORREF> Painted(RECT area, const std::function<void(HDC)>& draw) {
     return pixels;
 }
 
+/// The pixels of entry `entry` of Page Setup's output methods, as the page draws it.
+std::vector<COLORREF> DrawnMethod(TestDialog& page, size_t entry) {
+    const RECT area{0, 0, 160, 18};
+    return Painted(area, [&](HDC target) {
+        DRAWITEMSTRUCT item{.CtlType = ODT_COMBOBOX,
+                            .CtlID = std::to_underlying(control::JobOperation),
+                            .itemID = static_cast<UINT>(entry),
+                            .itemAction = ODA_DRAWENTIRE,
+                            .hwndItem = page.control(control::JobOperation).handle(),
+                            .hDC = target,
+                            .rcItem = area};
+        page.page().Send(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+    });
+}
+
+size_t GreyPixels(const std::vector<COLORREF>& pixels) {
+    return static_cast<size_t>(std::ranges::count(pixels, GetSysColor(COLOR_GRAYTEXT)));
+}
+
 }  // namespace
 
 TEST_CASE("the operation after editing and previewing is kept on OK, and the result list follows it") {
@@ -153,24 +172,11 @@ TEST_CASE(
 
     // The greyed method is drawn in the grey of text that cannot be chosen, the others are not.
     const auto drawn = [&](const std::wstring& method) {
-        RECT area{0, 0, 160, 18};
-        return Painted(area, [&](HDC target) {
-            DRAWITEMSTRUCT item{.CtlType = ODT_COMBOBOX,
-                                .CtlID = std::to_underlying(control::JobOperation),
-                                .itemID = static_cast<UINT>(std::ranges::find(methods, method) - methods.begin()),
-                                .itemAction = ODA_DRAWENTIRE,
-                                .hwndItem = list.handle(),
-                                .hDC = target,
-                                .rcItem = area};
-            page.page().Send(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
-        });
+        return DrawnMethod(page, static_cast<size_t>(std::ranges::find(methods, method) - methods.begin()));
     };
-    const auto grey = [](const std::vector<COLORREF>& pixels) {
-        return std::ranges::count(pixels, GetSysColor(COLOR_GRAYTEXT));
-    };
-    CHECK(grey(drawn(L"Hold")) > 0);
+    CHECK(GreyPixels(drawn(L"Hold")) > 0);
     const std::vector<COLORREF> first = drawn(methods.front());
-    CHECK(grey(first) == 0);
+    CHECK(GreyPixels(first) == 0);
     CHECK(first != Painted({0, 0, 160, 18}, [](HDC) {}));
 }
 
@@ -182,18 +188,7 @@ TEST_CASE("without a customization Page Setup draws every output method as one t
     REQUIRE(methods.size() >= 3);
     for (size_t entry = 0; entry < methods.size(); ++entry) {
         CAPTURE(entry);
-        const RECT area{0, 0, 160, 18};
-        const std::vector<COLORREF> pixels = Painted(area, [&](HDC target) {
-            DRAWITEMSTRUCT item{.CtlType = ODT_COMBOBOX,
-                                .CtlID = std::to_underlying(control::JobOperation),
-                                .itemID = static_cast<UINT>(entry),
-                                .itemAction = ODA_DRAWENTIRE,
-                                .hwndItem = list.handle(),
-                                .hDC = target,
-                                .rcItem = area};
-            page.page().Send(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
-        });
-        CHECK(std::ranges::count(pixels, GetSysColor(COLOR_GRAYTEXT)) == 0);
+        CHECK(GreyPixels(DrawnMethod(page, entry)) == 0);
     }
 }
 
