@@ -426,8 +426,9 @@ uint64_t CountOwnInstructions(const char* title, const std::function<void(const 
     return instructions;
 }
 
-/// The two openings take some nine minutes to count.
-constexpr double kOwnInstructionSeconds = 30 * 60;
+/// The two openings take some nine minutes to count, and more than half an hour while other builds and tests share the
+/// processors: Printing Preferences alone took 929 s at a load of 35.
+constexpr double kOwnInstructionSeconds = 60 * 60;
 
 TEST_CASE("the driver's own instructions in an opening of each sheet" * doctest::timeout(kOwnInstructionSeconds)) {
     const TestPrinter printer(DeviceModel::Colour);
