@@ -952,12 +952,13 @@ TEST_CASE(
     // Each thread that is handed the provider holds a reference of its own, as COM asks.
     for (size_t thread = 1; thread < kThreads; ++thread) provider->AddRef();
     std::atomic<int> failed = 0;
-    std::atomic<ULONG> lastCount = 1;
+    // Whichever reference goes last, the provider goes once.
+    std::atomic<int> deleted = 0;
     test::RunOnThreads(kThreads, [&](size_t thread) {
         const ComApartment apartment;
         if (thread == 0) {
             Sleep(20);
-            provider->Release();  // the maker's reference
+            if (provider->Release() == 0) ++deleted;  // the maker's reference
             return;
         }
         const XmlDocument ticket = MakeTicket();
@@ -972,10 +973,10 @@ TEST_CASE(
             }
             CoTaskMemFree(output);
         }
-        lastCount = std::min<ULONG>(lastCount, provider->Release());
+        if (provider->Release() == 0) ++deleted;
     });
     CHECK(failed == 0);
-    CHECK(lastCount == 0);
+    CHECK(deleted == 1);
 }
 
 TEST_CASE("a print-ticket provider released on another thread leaves that thread's apartment as it was") {
