@@ -57,7 +57,11 @@ XmlDocument WithForeignFeatures(const XmlDocument& ticket, int count, Appended a
     return copy;
 }
 
-TEST_CASE("print tickets") {
+/// Counting the switches' instructions takes some three minutes, and more than ten while other builds and tests share
+/// the processors.
+constexpr double kSwitchSeconds = 30 * 60;
+
+TEST_CASE("print tickets" * doctest::timeout(kSwitchSeconds)) {
     TestProvider provider;
     const SettingsBuffer settings = GetDefaultSettings(provider.printer());
     const XmlDocument ticket = provider.ToTicket(settings);
