@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Handles.h"
@@ -110,6 +111,20 @@ inline std::vector<COLORREF> PixelsPaintedBy(RECT area, const std::function<void
         for (int x = 0; x < area.right; ++x) pixels.push_back(GetPixel(canvas.get(), x, y));
     }
     return pixels;
+}
+
+/// The pixels of entry `entry` of the owner-drawn combo box `list`, as `page` draws it into a white `area`.
+inline std::vector<COLORREF> PixelsOfDrawnEntry(const Window& page, ControlId list, size_t entry, RECT area) {
+    return PixelsPaintedBy(area, [&](HDC target) {
+        DRAWITEMSTRUCT item{.CtlType = ODT_COMBOBOX,
+                            .CtlID = std::to_underlying(list),
+                            .itemID = static_cast<UINT>(entry),
+                            .itemAction = ODA_DRAWENTIRE,
+                            .hwndItem = page.control(list).handle(),
+                            .hDC = target,
+                            .rcItem = area};
+        page.Send(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+    });
 }
 
 /// The texts that the code linked into the test program draws (by `DrawTextW`) while `window` paints itself anew on

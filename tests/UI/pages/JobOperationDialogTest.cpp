@@ -1,7 +1,6 @@
 #include <doctest/doctest.h>
 
 #include <array>
-#include <functional>
 #include <span>
 
 #include "base/Bytes.h"
@@ -11,6 +10,7 @@
 #include "support/TestDialog.h"
 #include "support/TestPrinter.h"
 #include "support/TestSettings.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -25,33 +25,9 @@ std::unique_ptr<DriverContext> CustomizedContext(const TestPrinter& printer, con
     return context;
 }
 
-/// The pixels that `draw` paints into a bitmap of the size of `area`.
-std::vector<COLORREF> Painted(RECT area, const std::function<void(HDC)>& draw) {
-    const WindowDc screen;
-    const UniqueDc dc(CreateCompatibleDC(screen.get()));
-    const UniqueBitmap bitmap(CreateCompatibleBitmap(screen.get(), area.right, area.bottom));
-    const ScopedSelection selection(dc.get(), bitmap.get());
-    draw(dc.get());
-    std::vector<COLORREF> pixels;
-    for (int y = 0; y < area.bottom; ++y) {
-        for (int x = 0; x < area.right; ++x) pixels.push_back(GetPixel(dc.get(), x, y));
-    }
-    return pixels;
-}
-
 /// The pixels of entry `entry` of Page Setup's output methods, as the page draws it.
 std::vector<COLORREF> DrawnMethod(TestDialog& page, size_t entry) {
-    const RECT area{0, 0, 160, 18};
-    return Painted(area, [&](HDC target) {
-        DRAWITEMSTRUCT item{.CtlType = ODT_COMBOBOX,
-                            .CtlID = std::to_underlying(control::JobOperation),
-                            .itemID = static_cast<UINT>(entry),
-                            .itemAction = ODA_DRAWENTIRE,
-                            .hwndItem = page.control(control::JobOperation).handle(),
-                            .hDC = target,
-                            .rcItem = area};
-        page.page().Send(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
-    });
+    return PixelsOfDrawnEntry(page.page(), control::JobOperation, entry, {0, 0, 160, 18});
 }
 
 size_t GreyPixels(const std::vector<COLORREF>& pixels) {
@@ -177,7 +153,7 @@ TEST_CASE(
     CHECK(GreyPixels(drawn(L"Hold")) > 0);
     const std::vector<COLORREF> first = drawn(methods.front());
     CHECK(GreyPixels(first) == 0);
-    CHECK(first != Painted({0, 0, 160, 18}, [](HDC) {}));
+    CHECK(first != PixelsPaintedBy({0, 0, 160, 18}, [](HDC) {}));
 }
 
 TEST_CASE("without a customization Page Setup draws every output method as one that may be chosen") {

@@ -637,16 +637,7 @@ TEST_CASE(
         return square;
     };
     const auto drawnIcon = [&](ControlId control, size_t entry) {
-        return iconPixels(PixelsPaintedBy(area, [&](HDC target) {
-            DRAWITEMSTRUCT item{.CtlType = ODT_COMBOBOX,
-                                .CtlID = std::to_underlying(control),
-                                .itemID = static_cast<UINT>(entry),
-                                .itemAction = ODA_DRAWENTIRE,
-                                .hwndItem = page.control(control).handle(),
-                                .hDC = target,
-                                .rcItem = area};
-            page.page().Send(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
-        }));
+        return iconPixels(PixelsOfDrawnEntry(page.page(), control, entry, area));
     };
     const auto icon = [&](uint16_t id) {
         return iconPixels(PixelsPaintedBy(area, [&](HDC target) {

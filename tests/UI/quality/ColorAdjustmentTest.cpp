@@ -674,17 +674,7 @@ TEST_CASE("the Quality page draws a colour mode that a customization greys in th
     const std::vector<std::wstring> modes = list.items();
     REQUIRE(std::ranges::count(modes, L"Colour") == 1);
     const auto greyPixels = [&](size_t entry) {
-        const RECT area{0, 0, 160, 18};
-        const std::vector<COLORREF> pixels = PixelsPaintedBy(area, [&](HDC target) {
-            DRAWITEMSTRUCT item{.CtlType = ODT_COMBOBOX,
-                                .CtlID = std::to_underlying(control::Color),
-                                .itemID = static_cast<UINT>(entry),
-                                .itemAction = ODA_DRAWENTIRE,
-                                .hwndItem = list.handle(),
-                                .hDC = target,
-                                .rcItem = area};
-            page.page().Send(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
-        });
+        const std::vector<COLORREF> pixels = PixelsOfDrawnEntry(page.page(), control::Color, entry, {0, 0, 160, 18});
         return std::ranges::count(pixels, GetSysColor(COLOR_GRAYTEXT));
     };
     for (size_t entry = 0; entry < modes.size(); ++entry) {
