@@ -180,5 +180,24 @@ TEST_CASE_FIXTURE(
     CHECK(Stored().type == DeviceTypeValue::kImported);
 }
 
+TEST_CASE("a pending type stays pending where a customization is set up, until a printer has it") {
+    // The set-up's stand-in for a printer keeps the device options but no type list: a type filed there is lost.
+    const TestPrinter printer(DeviceModel::Mono);
+    const auto block = MakePseudoPrinterBlock(printer);
+    const auto context = MakeTestContext(Printer(block.get()));
+    REQUIRE(context->userData().deviceTypeProfile() != nullptr);
+    DeviceRecord& device = context->device();
+    DeviceTypeId{DeviceCategory::Imported}.AssignTo(device);
+    device.functions.Clear(DeviceFunction::TypeChosenByHand);
+    device.holdsImportedType = 1;
+    CopyText(device.typeInfo.displayName, L"Ours");
+    const DeviceOptionBlock arrived = context->deviceOptions();
+
+    DeviceTypeValue value{};
+    CHECK(DeviceTypeSelection(*context, SdkMode::GetValue, SdkBuffer::Of(value)) == SdkResult::Ok);
+    CHECK(context->deviceOptions() == arrived);
+    CHECK(context->userData().deviceTypeProfile()->store().FindByName(L"Ours") == nullptr);
+}
+
 }  // namespace
 }  // namespace velmo
