@@ -253,6 +253,27 @@ TEST_CASE_FIXTURE(StartOfDocument, "a remembered login that the device takes goe
     CHECK_FALSE(context->isJobCancelled());
 }
 
+TEST_CASE_FIXTURE(StartOfDocument,
+                  "a login that is to be typed for each job is asked for, though the device knows it") {
+    context->device().management.Clear(ManagementMode::Department);
+    context->device().management.Set(ManagementMode::User);
+    context->device().accounts.userAllowPin = 1;
+    AccountRecord remembered{};
+    SetFieldText(remembered.userName, L"alice");
+    SetFieldText(remembered.password, L"secret");
+    remembered.loginEntryNeeded = 1;
+    context->userData().deviceInfo()->StoreAccountRecord(remembered);
+    renderer.block.accountDeviceChecks = 1;
+
+    const auto printing = StartBeforeDevice(PrintTimeStep::Account);
+    REQUIRE_FALSE(printing->finished());
+    CHECK(printing->top().control(control::JobLoginPassword).text() == L"secret");
+    printing->top().Answer(IDCANCEL);
+    printing->Finish();
+    CHECK((LastWritten().account.accepted == 0 && LastWritten().account.cancelled == 1));
+    CHECK(context->isJobCancelled());
+}
+
 TEST_CASE_FIXTURE(StartOfDocument, "a department that the job gives is offered to the device before anyone is asked") {
     REQUIRE(context->userData().account() != nullptr);
     // What was remembered does not decide for an account that the job brings.

@@ -510,11 +510,13 @@ TEST_CASE_FIXTURE(PrinterProperties,
         TestDialog dialog(*context, DialogId::AccountManagement);
         CHECK_FALSE(dialog.control(each.management).checked());
         CHECK(dialog.control(each.entryNeeded).checked());
-        for (const ControlId control : {each.secret, each.entryNeeded, control::VerifyAccount}) {
+        // The label of the PIN or password is greyed and brought back with its field.
+        const auto opened = {control::AccountPinLabel, each.secret, each.entryNeeded, control::VerifyAccount};
+        for (const ControlId control : opened) {
             CHECK_FALSE(dialog.control(control).enabled());
         }
         dialog.control(each.management).Click();
-        for (const ControlId control : {each.secret, each.entryNeeded, control::VerifyAccount}) {
+        for (const ControlId control : opened) {
             CHECK(dialog.control(control).enabled());
         }
         REQUIRE(dialog.Confirm());
