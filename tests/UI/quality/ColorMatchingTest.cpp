@@ -269,6 +269,11 @@ TEST_CASE("a user who may not change the settings finds the whole colour matchin
                 CAPTURE(id);
                 CHECK_FALSE(control.enabled());
             }
+            // The labels of the method list and of the gamma are greyed with them.
+            for (const ControlId label : {control::MatchingMethodLabel, control::GammaLabel}) {
+                CAPTURE(std::to_underlying(label));
+                CHECK_FALSE(page.control(label).enabled());
+            }
             REQUIRE(page.Confirm());
         }
         for (size_t i = 0; i < record.color.objects.size(); ++i) {
@@ -349,18 +354,26 @@ TEST_CASE("without the device's own colour system the methods are those of the d
 
     WorkingSettingsRecord& record = test.settings();
     record.dm.dmICMMethod = DMICMMETHOD_NONE;
-    for (ObjectColor& object : record.color.objects) object.matching = MatchingState::Off;
     Flags<QualityFlag>& flags = record.pdl.quality.flags;
     flags.Clear({QualityFlag::DeviceColorMatching, QualityFlag::PrinterDefaultMatching});
-    for (const bool byPrinter : {false, true}) {
-        CAPTURE(byPrinter);
-        flags.Assign(QualityFlag::DriverColorMatching, byPrinter);
-        TestDialog page(test.context(), DialogId::ColorMatching);
-        const Window list = page.control(control::MatchingMethod);
-        REQUIRE(list.items() == methods);
-        CHECK(list.items()[static_cast<size_t>(list.selection())] ==
-              (byPrinter ? L"Off, with the printer's own colours" : L"Off"));
-        REQUIRE(page.Cancel());
+    // Matching on is the printer's, with its flag or without, unless the driver models the host's matching.
+    const bool hostCms = test.context().has(FeatureId::HostCmsModel);
+    for (const MatchingState state : {MatchingState::Off, MatchingState::On}) {
+        for (ObjectColor& object : record.color.objects) object.matching = state;
+        for (const bool byPrinter : {false, true}) {
+            CAPTURE(std::to_underlying(state));
+            CAPTURE(byPrinter);
+            flags.Assign(QualityFlag::DriverColorMatching, byPrinter);
+            const wchar_t* expected = byPrinter ? L"Off, with the printer's own colours" : L"Off";
+            if (state == MatchingState::On) {
+                expected = hostCms && !byPrinter ? L"Matched by the driver" : L"Matched by the printer";
+            }
+            TestDialog page(test.context(), DialogId::ColorMatching);
+            const Window list = page.control(control::MatchingMethod);
+            REQUIRE(list.items() == methods);
+            CHECK(list.items()[static_cast<size_t>(list.selection())] == expected);
+            REQUIRE(page.Cancel());
+        }
     }
 }
 
