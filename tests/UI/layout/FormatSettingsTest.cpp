@@ -7,6 +7,7 @@
 #include "ids/SettingPages.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -38,7 +39,13 @@ TEST_CASE("The text format keeps its size within 1 to 72 points, and is stored o
     TestDialog dialog(test.context(), DialogId::FormatSettings);
     dialog.control(control::FontSize).Type(L"99");
     dialog.control(control::FontStyle).Select(L"Bold italic");
-    dialog.control(control::TextColor).Select(L"Navy");
+    // The closed field shows the swatch of the colour chosen, left of its name.
+    const Window colour = dialog.control(control::TextColor);
+    colour.Select(L"Red");
+    RECT field{};
+    GetClientRect(colour.handle(), &field);
+    CHECK(PaintsColourIn(colour.handle(), {field.left, field.top, field.left + 20, field.bottom}, RGB(255, 0, 0)));
+    colour.Select(L"Navy");
     REQUIRE(dialog.Confirm());
     const AnnotationSettings& after = test.settings().layout.annotations;
     CHECK(after.font.height == 72);

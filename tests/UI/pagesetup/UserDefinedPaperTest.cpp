@@ -266,12 +266,13 @@ TEST_CASE("A paper is refused for its name or size, with the field to correct in
     CHECK_FALSE(FindPaperByName(test.context().core().paperSizes(), L"Wide"));
 }
 
-TEST_CASE("A typed size may begin with a plus sign, and decimals past the unit's last are dropped") {
+TEST_CASE("A typed size may begin with a plus sign, decimals past the unit's last are dropped, and a square is taken") {
     const struct {
         const wchar_t* name;
         const wchar_t* width;
         int32_t saved;
-    } kCases[] = {{L"Plus", L"+150", 1500}, {L"Cut", L"150.09", 1500}, {L"Tenth", L"150.36", 1503}};
+    } kCases[] = {
+        {L"Plus", L"+150", 1500}, {L"Cut", L"150.09", 1500}, {L"Tenth", L"150.36", 1503}, {L"Square", L"200", 2000}};
     TestSettings test(DeviceModel::Colour);
     TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
     for (const auto& [name, width, saved] : kCases) {
