@@ -8,6 +8,7 @@
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/PCConfiguration.h"
 #include "ids/MailBox.h"
+#include "ids/PageFramework.h"
 #include "ids/SettingPages.h"
 #include "settings/items/MailBoxItems.h"
 #include "support/TestContext.h"
@@ -241,7 +242,11 @@ TEST_CASE("a calling program that allows the mailboxes keeps the whole mailbox d
         REQUIRE(std::ranges::find(locked.controls, control::Mailboxes) == locked.controls.end());
         TestDialog dialog(*context, DialogId::MailBoxSettings);
         CHECK(dialog.control(control::Mailboxes).enabled() == named);
-        CHECK(dialog.control(control::Ok).enabled());
+        // The dialog can be closed, and its help read, whatever the list leaves out.
+        for (const ControlId button : {control::Ok, control::Cancel, control::Help}) {
+            CAPTURE(std::to_underlying(button));
+            CHECK(dialog.control(button).enabled());
+        }
     }
 }
 
