@@ -168,6 +168,24 @@ TEST_CASE("the document properties take the banner sizes away from a device with
     }
 }
 
+TEST_CASE("the die's icon shows only for a professional puncher whose die has a name") {
+    const struct {
+        bool puncher;
+        const wchar_t* die;
+        bool shown;
+    } cases[] = {{true, L"GBC 21", true}, {true, L"", false}, {false, L"GBC 21", false}};
+    for (const auto& row : cases) {
+        CAPTURE(row.puncher);
+        CAPTURE(std::wstring(row.die));
+        const PrinterProperties properties;
+        properties.device().shown.Assign(ShownFlagId::ProPuncher, row.puncher);
+        SetFieldText(properties.device().dieName, row.die);
+        TestDialog page(*properties.context, DialogId::DeviceSettings);
+        CHECK(page.control(control::DeviceDieIcon).visible() == row.shown);
+        REQUIRE(page.Cancel());
+    }
+}
+
 TEST_CASE("without permission no option can be changed") {
     const PrinterProperties properties(false);
     for (const GroupId group : {GroupId::DeviceSettings, GroupId::InputTray}) {
