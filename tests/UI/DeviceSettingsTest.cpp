@@ -27,6 +27,7 @@
 #include "ids/MainPages.h"
 #include "ids/MediaLibrary.h"
 #include "ids/PageSizeSettings.h"
+#include "ids/Quality.h"
 #include "ids/SelectLanguage.h"
 #include "ids/SettingPages.h"
 #include "settings/framework/Items.h"
@@ -186,6 +187,23 @@ TEST_CASE("the die's icon shows only for a professional puncher whose die has a 
     }
 }
 
+TEST_CASE("the box of jobs and users shows while the device type keeps any of its settings") {
+    const ShownFlagId ofJobs[] = {ShownFlagId::SpoolSetting, ShownFlagId::UserManagement,
+                                  ShownFlagId::SetUserInformation, ShownFlagId::SecureWatermark};
+    for (const std::optional<ShownFlagId> kept :
+         {std::optional<ShownFlagId>{}, std::optional{ShownFlagId::SpoolSetting},
+          std::optional{ShownFlagId::SecureWatermark}}) {
+        CAPTURE(kept.has_value());
+        const PrinterProperties properties;
+        for (const ShownFlagId area : ofJobs) properties.device().shown.Assign(area, area == kept);
+        properties.manager().ReloadAllFromRecord();
+        TestDialog page(*properties.context, DialogId::DeviceSettings);
+        CHECK(page.control(control::DeviceJobsGroup).visible() == kept.has_value());
+        CHECK(page.control(control::DeviceSpooling).visible() == (kept == ShownFlagId::SpoolSetting));
+        REQUIRE(page.Cancel());
+    }
+}
+
 TEST_CASE("without permission no option can be changed") {
     const PrinterProperties properties(false);
     for (const GroupId group : {GroupId::DeviceSettings, GroupId::InputTray}) {
@@ -276,6 +294,22 @@ TEST_CASE("a customization's set-up marks the device options that it applies as 
     own->device().customized = 0;
     DeviceSettingsApply(*own).BeforeStoring();
     CHECK(own->device().customized == 0);
+}
+
+TEST_CASE("after Apply on a customization's Device Settings, the page turned to next shows the device as it now is") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const auto block = MakePseudoPrinterBlock(printer);
+    const auto context = MakeTestContext(Printer(block.get()));
+    TestDialog sheet(*context, {DialogId::Quality, DialogId::DeviceSettings});
+    const auto colours = [&] { return sheet.page().control(control::Color).items(); };
+    REQUIRE(colours().size() > 1);
+
+    sheet.frame().SelectPage(1).control(control::DeviceColorClass).Select(1);
+    constexpr int kApply = 0x3021;
+    sheet.frame().Answer(kApply);
+    sheet.frame().SelectPage(0);
+    CHECK(colours() == std::vector<std::wstring>{L"Black and white"});
+    REQUIRE(sheet.Cancel());
 }
 
 TEST_CASE("for a family whose devices collate, applying gives the driver's defaults the device's way of sorting") {

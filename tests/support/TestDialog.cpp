@@ -1,6 +1,7 @@
 #include "support/TestDialog.h"
 
 #include <array>
+#include <span>
 #include <utility>
 
 #include "UI/favourites/PDLCmBsProc.h"
@@ -12,10 +13,28 @@
 #include "ids/MediaLibrary.h"
 
 namespace velmo {
+namespace {
+
+std::vector<PageDefinition> EntriesOf(const DriverContext& context, std::span<const DialogId> pages) {
+    std::vector<PageDefinition> entries;
+    for (const DialogId page : pages) entries.push_back(GetDialogEntry(context, page));
+    return entries;
+}
+
+}  // namespace
 
 TestDialog::TestDialog(DriverContext& context, PageDefinition definition, Sheet sheet)
     : context_(context), definition_(std::move(definition)), sheet_(sheet), driver_([this] { Run(); }) {
     // A message that is shown during initialisation lies on top.
+    frame_ = GetAncestor(driver_.top().handle(), GA_ROOTOWNER);
+}
+
+TestDialog::TestDialog(DriverContext& context, std::initializer_list<DialogId> pages)
+    : context_(context),
+      definition_(GetDialogEntry(context, *pages.begin())),
+      morePages_(EntriesOf(context, {pages.begin() + 1, pages.end()})),
+      sheet_(Sheet::Host),
+      driver_([this] { Run(); }) {
     frame_ = GetAncestor(driver_.top().handle(), GA_ROOTOWNER);
 }
 
@@ -32,6 +51,9 @@ void TestDialog::Run() {
         ScopedSettingsCopy copy(context_);
         PropertyPages pages(context_, context_.settings());
         pages.Add(definition_, PageKind::HostPage, heightReduction);
+        for (const PageDefinition& more : morePages_) {
+            pages.Add(more, PageKind::HostPage, GetStripHeightReduction(context_, more.dialog));
+        }
         const INT_PTR result = pages.RunPropertySheet(nullptr, L"Printing Preferences", 0);
         result_ = {.result = result, .changed = result > 0 && copy.Commit()};
         return;

@@ -31,6 +31,8 @@ public:
     TestDialog(DriverContext& context, DialogId id, Sheet sheet = Sheet::Own)
         : TestDialog(context, GetDialogEntry(context, id), sheet) {}
     TestDialog(DriverContext& context, PageDefinition definition, Sheet sheet = Sheet::Own);
+    /// Those pages together on the host's sheet, the first one showing; `frame().SelectPage` turns to another.
+    TestDialog(DriverContext& context, std::initializer_list<DialogId> pages);
 
     /// The window that has the title bar, and the one that has the controls. They differ for a page.
     Window frame() { return {driver_, frame_}; }
@@ -60,6 +62,7 @@ private:
 
     DriverContext& context_;
     PageDefinition definition_;
+    std::vector<PageDefinition> morePages_;
     Sheet sheet_;
     SettingsDialogResult result_;
     WindowDriver driver_;
