@@ -810,6 +810,39 @@ TEST_CASE("the Finishing page shows the summary of a bound book and its button o
     }
 }
 
+TEST_CASE("the summary of a bound book marks the focused row only while the list has the focus") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().finishing.Set(Finishing::PerfectBinding);
+    test.Reopen();
+    TestDialog page(test.context(), DialogId::Finishing);
+    page.control(control::PrintingSides).Select(L"Perfect binding, one-sided");
+    const HWND list = page.control(control::FinishingSummary).handle();
+    REQUIRE(ListView_GetItemCount(list) > 3);
+
+    // A row further down draws its cells in its own place, so the canvas shows only its ground and frame.
+    const RECT area{0, 0, 60, 12};
+    const auto drawn = [&](UINT state) {
+        const std::vector<COLORREF> pixels = PixelsPaintedBy(area, [&](HDC target) {
+            DRAWITEMSTRUCT row{.CtlType = ODT_LISTVIEW,
+                               .CtlID = std::to_underlying(control::FinishingSummary),
+                               .itemID = 3,
+                               .itemAction = ODA_DRAWENTIRE,
+                               .itemState = state,
+                               .hwndItem = list,
+                               .hDC = target,
+                               .rcItem = area};
+            page.page().Send(WM_DRAWITEM, row.CtlID, reinterpret_cast<LPARAM>(&row));
+        });
+        return std::ranges::count(pixels, GetSysColor(COLOR_WINDOW)) != std::ssize(pixels);
+    };
+    page.driver().Perform([&] { SetFocus(page.control(control::PrintingSides).handle()); });
+    CHECK_FALSE(drawn(0));
+    CHECK_FALSE(drawn(ODS_FOCUS));
+    page.driver().Perform([&] { SetFocus(list); });
+    CHECK_FALSE(drawn(0));
+    CHECK(drawn(ODS_FOCUS));
+}
+
 TEST_CASE("a printing method chosen on the Finishing page starts the trims from the defaults of the book it leaves") {
     struct Case {
         std::vector<std::wstring_view> choices;
