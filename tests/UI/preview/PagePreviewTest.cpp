@@ -1,12 +1,16 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
+#include "UI/preview/PictureControl.h"
 #include "base/Handles.h"
 #include "context/PDLUserData.h"
 #include "context/window/Controls.h"
 #include "ids/FinishingDialogs.h"
 #include "ids/LayoutOptions.h"
+#include "ids/MainPages.h"
 #include "ids/SettingPages.h"
 #include "settings/items/finishing/StapleItems.h"
 #include "support/TestDialog.h"
@@ -19,8 +23,8 @@ namespace {
 constexpr COLORREF kStaple = RGB(0xDD, 0x6B, 0x20);
 constexpr COLORREF kSubject = RGB(0x2B, 0x6C, 0xB0);
 
-/// How many pixels of the preview have this colour, by quarter: upper left, upper right, lower left, lower right.
-std::array<int, 4> MarksOf(HWND preview, COLORREF colour) {
+/// Whether each pixel of the preview has this colour, line by line, as the preview paints itself.
+std::vector<std::vector<bool>> PixelsOf(HWND preview, COLORREF colour) {
     RECT client{};
     GetClientRect(preview, &client);
     const WindowDc screen(preview);
@@ -29,14 +33,34 @@ std::array<int, 4> MarksOf(HWND preview, COLORREF colour) {
     const ScopedSelection selected(canvas.get(), picture.get());
     SendMessageW(preview, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.get()), PRF_CLIENT);
 
-    std::array<int, 4> marks{};
+    std::vector<std::vector<bool>> lines(static_cast<size_t>(client.bottom));
     for (int y = 0; y < client.bottom; ++y) {
-        for (int x = 0; x < client.right; ++x) {
-            if (GetPixel(canvas.get(), x, y) != colour) continue;
-            ++marks.at((y < client.bottom / 2 ? 0 : 2) + (x < client.right / 2 ? 0 : 1));
+        for (int x = 0; x < client.right; ++x) lines[y].push_back(GetPixel(canvas.get(), x, y) == colour);
+    }
+    return lines;
+}
+
+/// How many pixels of the preview have this colour, by quarter: upper left, upper right, lower left, lower right.
+std::array<int, 4> MarksOf(HWND preview, COLORREF colour) {
+    const auto lines = PixelsOf(preview, colour);
+    std::array<int, 4> marks{};
+    for (size_t y = 0; y < lines.size(); ++y) {
+        for (size_t x = 0; x < lines[y].size(); ++x) {
+            if (lines[y][x]) ++marks.at((y < lines.size() / 2 ? 0 : 2) + (x < lines[y].size() / 2 ? 0 : 1));
         }
     }
     return marks;
+}
+
+/// The most runs of pixels of this colour that any one line of the preview crosses.
+int MostRunsOnALine(HWND preview, COLORREF colour) {
+    int most = 0;
+    for (const std::vector<bool>& line : PixelsOf(preview, colour)) {
+        int runs = 0;
+        for (size_t x = 0; x < line.size(); ++x) runs += line[x] && (x == 0 || !line[x - 1]) ? 1 : 0;
+        most = std::max(most, runs);
+    }
+    return most;
 }
 
 std::array<int, 4> StapleMarks(HWND preview) {
@@ -207,6 +231,46 @@ TEST_CASE("the wizard's staple step shows no staple where it offers no position 
     CHECK(StapleMarks(dialog.control(control::StaplePreview).handle()) == std::array<int, 4>{});
     REQUIRE(dialog.Cancel());
     CHECK(test.settings().finishing.staplePosition == StaplePosition::UpperLeft);
+}
+
+TEST_CASE("the sheet shows as many pages side by side as the layout puts in a row, turned for landscape pages") {
+    const struct {
+        PagesPerSheet pages;
+        short orientation;
+        int columns;
+    } cases[] = {{PagesPerSheet::Two, DMORIENT_PORTRAIT, 2},      {PagesPerSheet::Four, DMORIENT_PORTRAIT, 2},
+                 {PagesPerSheet::Six, DMORIENT_PORTRAIT, 3},      {PagesPerSheet::Eight, DMORIENT_PORTRAIT, 4},
+                 {PagesPerSheet::Nine, DMORIENT_PORTRAIT, 3},     {PagesPerSheet::Sixteen, DMORIENT_PORTRAIT, 4},
+                 {PagesPerSheet::Six, DMORIENT_LANDSCAPE, 2},     {PagesPerSheet::Eight, DMORIENT_LANDSCAPE, 2},
+                 {PagesPerSheet::Sixteen, DMORIENT_LANDSCAPE, 4}, {PagesPerSheet::Two, DMORIENT_LANDSCAPE, 1}};
+    for (const auto& row : cases) {
+        CAPTURE(row.pages);
+        CAPTURE(row.orientation);
+        // In grey on a black-and-white printer: each page crosses a line through its picture twice, at the picture
+        // with the page's left edge and at its right edge.
+        TestSettings test(DeviceModel::Mono);
+        test.settings().page.layout = PageLayout::MultiplePages;
+        test.settings().layout.pagesPerSheet = row.pages;
+        test.settings().dm.dmOrientation = row.orientation;
+        TestDialog page(test.context(), DialogId::PageSetup);
+        CHECK(MostRunsOnALine(page.control(control::Preview).handle(), picture::kPrinted) == 2 * row.columns);
+        REQUIRE(page.Cancel());
+    }
+}
+
+TEST_CASE("the page options preview draws a line with shadow with its shadow") {
+    TestSettings test(DeviceModel::Mono);
+    TestDialog dialog(test.context(), DialogId::LayoutOptions);
+    const HWND preview = dialog.control(control::LayoutPreview).handle();
+    const auto grey = [&] {
+        const std::array<int, 4> marks = MarksOf(preview, picture::kPrinted);
+        return marks[0] + marks[1] + marks[2] + marks[3];
+    };
+    dialog.control(control::Edging).Select(L"Solid line");
+    const int solid = grey();
+    dialog.control(control::Edging).Select(L"Line with shadow");
+    CHECK(grey() > solid);
+    REQUIRE(dialog.Cancel());
 }
 
 TEST_CASE("the page options preview marks each text where it is to be printed") {
