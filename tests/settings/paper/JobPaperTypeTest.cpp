@@ -38,6 +38,42 @@ TEST_CASE("programs choose the job's paper type by its command code") {
     CHECK(test.value(SettingId::PaperType) == "PASTEBOARD");
 }
 
+TEST_CASE("the default paper type is the medium that the family feeds the page size on") {
+    const SingleFunction test;
+    ProductClass& family = test.context().core().editableDriverData()->productClass;
+    const ProductClass ownFamily = family;
+    using enum PaperCode;
+    FindPaperTypeSlot(test.device(), MediaId::Plain)->sizes.Add(Envelope10);
+    const auto defaultFor = [&](ProductClass of, PaperCode paper) {
+        family = of;
+        test.settings().page.outputPaper.size = paper;
+        test.Act(SettingId::PaperType, {"REFRESH", "OUTPUTSIZE", KeywordOf(paper).c_str()});
+        REQUIRE(test.Run(SdkMode::SetDefault, SdkFunctionId::PaperType) == SdkResult::Ok);
+        family = ownFamily;
+        return test.value(SettingId::PaperType);
+    };
+    constexpr ProductClass kAllEnvelopes{4};
+    constexpr ProductClass kFewEnvelopes{13};
+
+    CHECK(defaultFor(kAllEnvelopes, Envelope10) == "ENVELOPE");
+    CHECK(defaultFor(kAllEnvelopes, A4) == "PRINTERDEFAULT");
+    CHECK(defaultFor(kFewEnvelopes, Envelope10) == "PLANE");
+    CHECK(defaultFor(kFewEnvelopes, A4) == "PLANE");
+    CHECK(defaultFor(kAllEnvelopes, EnvelopeKaku2) == "ENVELOPE");
+    CHECK(defaultFor(kFewEnvelopes, EnvelopeKaku2) == "ENVELOPE");
+
+    // The printer's own choice is the default only where the list offers it.
+    REQUIRE(defaultFor(ownFamily, A4) == "PRINTERDEFAULT");
+    CmSvMulti& types = test.choice(SettingId::PaperType);
+    types.SetOptionShown(*types.findByValue(MediaId::PrinterDefault), false);
+    for (const ProductClass of : {ownFamily, kAllEnvelopes}) {
+        family = of;
+        CHECK(test.Run(SdkMode::SetDefault, SdkFunctionId::PaperType) == SdkResult::Ok);
+        CHECK(test.value(SettingId::PaperType) == "PLANE");
+    }
+    family = ownFamily;
+}
+
 TEST_CASE("the job's paper type follows the output size and source that the rules are about to set") {
     const SingleFunction test;
     FindPaperTypeSlot(test.device(), MediaId::Plain)->sizes.Remove(PaperCode::Custom);
