@@ -309,6 +309,13 @@ TEST_CASE("a paper size is checked as the sheet that the job is printed on") {
         CHECK(fits("A3", "MEDIALIBRARY"));
         paper.tabCreatePaper = PaperCode::Letter;
         CHECK(fits("A3", "MEDIALIBRARY"));
+        // Tab paper is cut from Letter or, for any other choice, from A4.
+        FindPaperTypeSlot(test.device(), MediaId::Tab)->sizes.Remove(PaperCode::A4);
+        CHECK(fits("A3", "MEDIALIBRARY"));
+        for (const PaperCode cutFrom : {PaperCode::A4, PaperCode::B4}) {
+            paper.tabCreatePaper = cutFrom;
+            CHECK_FALSE(fits("A3", "MEDIALIBRARY"));
+        }
         paper.jobMedia = {.media = MediaId::Recycled};
         CHECK_FALSE(fits("A3", "MEDIALIBRARY"));
         paper.jobMedia = {.media = MediaId::Tab};
