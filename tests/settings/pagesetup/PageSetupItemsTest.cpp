@@ -461,6 +461,11 @@ TEST_CASE(
     CHECK_FALSE(holds({"STATE", "MIXEDSAME", "A4", "ON"}));
     CHECK(holds({"STATE", "MIXEDSAME", "A4", "OFF"}));
     CHECK_FALSE(holds({"STATE", "MIXEDSAME", "A4"}));
+    // A device that mixes sizes of one width only mixes each of the common sizes with itself alone.
+    device.enabled.Set(FlagId::MixedPaper);
+    device.details.mixedPaper = MixedPaperMode::SameWidth;
+    CHECK(holds({"STATE", "MIXEDSAME", "A4"}));
+    CHECK_FALSE(holds({"STATE", "MIXEDSAME", "ENV_10"}));
 }
 
 TEST_CASE("a user size beyond the device's range is printed reduced, for the user forms' codes and no others") {
