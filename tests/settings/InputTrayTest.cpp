@@ -53,6 +53,8 @@ TEST_CASE("the rules may ask whether a source is fitted, and whether it takes a 
              Case{"automatic selection always", kNone, kNone, kNone, "AUTO", true},
              Case{"the second of two drawers", kTwoDrawers, kFitted, kNone, "CASSETTE2", true},
              Case{"the second of one drawer", kOneDrawer, kFitted, kNone, "CASSETTE2", false},
+             Case{"the second of two drawers, without the bypass", kTwoDrawers, kNone, kNone, "CASSETTE2", true},
+             Case{"the third of two drawers, without the bypass", kTwoDrawers, kNone, kNone, "CASSETTE3", false},
              Case{"the second of two, with the envelope feeder", kTwoDrawers, kFitted, kFitted, "CASSETTE2", true},
              Case{"manual feed with the bypass", kTwoDrawers, kFitted, kNone, "MANUAL", true},
              Case{"manual feed without it", kTwoDrawers, kNone, kNone, "MANUAL", false},
