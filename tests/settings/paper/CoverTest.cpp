@@ -1,6 +1,8 @@
 #include <doctest/doctest.h>
 
 #include "core/PaperKeywords.h"
+#include "device/source/PaperSourceList.h"
+#include "device/source/PaperSourceTable.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
@@ -72,6 +74,40 @@ TEST_CASE("a cover's source is replaced only when it cannot feed the paper") {
     CHECK(test.Act(Id::FrontCoverSource, {"CHECKPAPER", "A4"}) == "CASSETTE1");
     CHECK(test.Act(Id::FrontCoverSource, {"INIT_CHECKPAPER", "A4"}) == "CASSETTE1");
     CHECK(paper.frontCoverSource == before);
+}
+
+TEST_CASE("the front cover of a booklet that the device folds without spooling is fed on the doubled sheet") {
+    const TestSettings test(DeviceModel::Colour);
+    DeviceRecord& device = test.device();
+    // The first drawer holds A4 alone, the second A3 alone.
+    for (PaperSourceEntry& entry : device.paperSources) std::ranges::fill(entry.sizes.words, 0);
+    const auto load = [&](PaperSource drawer, PaperCode size) {
+        const DeviceSource source = FindDeviceSource(device, drawer);
+        for (PaperSourceEntry& entry : device.paperSources) {
+            if (entry.inUse && entry.source == source) entry.sizes.Add(size);
+        }
+    };
+    load(PaperSource::Drawer1, PaperCode::A4);
+    load(PaperSource::Drawer2, PaperCode::A3);
+    REQUIRE(FindSourceForPaperSize(device, PaperCode::A3) == PaperSource::Drawer2);
+
+    WorkingSettingsRecord& settings = test.settings();
+    settings.page.layout = PageLayout::Booklet;
+    settings.pdl.finishing.output.Set(OutputFlag::DeviceBooklet);
+    SpoolMode& spooling = test.context().deviceOptions().header().spoolMode;
+    spooling = SpoolMode::Disabled;
+    CHECK(test.Act(Id::FrontCoverSource, {"CHANGEPAPER", "A4"}) == "CASSETTE2");
+    CHECK(test.Act(Id::BackCoverSource, {"CHANGEPAPER", "A4"}) == "CASSETTE1");
+
+    // Any one of the three missing, the cover is A4.
+    spooling = SpoolMode::Automatic;
+    CHECK(test.Act(Id::FrontCoverSource, {"CHANGEPAPER", "A4"}) == "CASSETTE1");
+    spooling = SpoolMode::Disabled;
+    settings.pdl.finishing.output.Clear(OutputFlag::DeviceBooklet);
+    CHECK(test.Act(Id::FrontCoverSource, {"CHANGEPAPER", "A4"}) == "CASSETTE1");
+    settings.pdl.finishing.output.Set(OutputFlag::DeviceBooklet);
+    settings.page.layout = PageLayout::Normal;
+    CHECK(test.Act(Id::FrontCoverSource, {"CHANGEPAPER", "A4"}) == "CASSETTE1");
 }
 
 }  // namespace
