@@ -5,6 +5,7 @@
 #include "base/Handles.h"
 #include "context/PCPdlData.h"
 #include "context/PDLUserData.h"
+#include "core/PaperKeywords.h"
 #include "core/datafile/DriverDataRecord.h"
 #include "device/media/PaperTypes.h"
 #include "device/source/PaperSourceTable.h"
@@ -423,6 +424,29 @@ TEST_CASE(
         CHECK(IsMediaAllowedInSource(test.device(), PaperSource::Auto, MediaId::Magnetic) == row.rebuilds);
         REQUIRE(page.Cancel());
     }
+}
+
+TEST_CASE("Restore defaults on Paper Source feeds an envelope size from envelopes where one medium serves the job") {
+    const auto restoredFor = [](bool singleFunction, PaperCode size) {
+        TestSettings test(DeviceModel::Colour);
+        if (singleFunction) {
+            test.device().kind = DeviceKind::Sfp;
+            test.device().enabled.Clear(FlagId::MediaLibrary);
+            test.Rebuild();
+        }
+        REQUIRE(test.context().has(FeatureId::PaperPerPage) == !singleFunction);
+        REQUIRE_FALSE(test.context().has(FeatureId::SfpMediaLibrary));
+        test.Select(SettingId::PageSize, KeywordOf(size));
+        REQUIRE(test.context().defaultSettings().source.media() == MediaId::PrinterDefault);
+        TestDialog page(test.context(), DialogId::PaperSource);
+        page.control(control::RestoreDefaults).Click();
+        REQUIRE(page.Confirm());
+        return test.settings().source.media();
+    };
+    CHECK(restoredFor(true, PaperCode::Envelope10) == MediaId::Envelope);
+    CHECK(restoredFor(true, PaperCode::EnvelopeDL) == MediaId::Envelope);
+    // Where the pages take media of their own, the job's medium is the default one.
+    CHECK(restoredFor(false, PaperCode::Envelope10) == MediaId::PrinterDefault);
 }
 
 }  // namespace
