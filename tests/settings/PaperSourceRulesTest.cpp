@@ -269,6 +269,19 @@ TEST_CASE("the interleaf sheets are of a paper type that takes all the finishing
     }
 }
 
+TEST_CASE("the paper type of all pages is one that takes the finishing of the job") {
+    TransparencyJob test;
+    FindPaperTypeSlot(test.device(), MediaId::Recycled)->abilities.Clear(MediaAbility::Staple);
+    test.Open();
+    test.Select(Id::PaperSelection, "ALLPAGES");
+    REQUIRE(Offers(test, Id::AllPagesType, "RECYCLED"));
+    test.Select(Id::FinishingMethod, "STAPLE");
+    REQUIRE(test.value(Id::FinishingMethod) == "STAPLE");
+    CHECK_FALSE(Offers(test, Id::AllPagesType, "RECYCLED"));
+    test.Select(Id::FinishingMethod, "SORT");
+    CHECK(Offers(test, Id::AllPagesType, "RECYCLED"));
+}
+
 TEST_CASE("the interleaf sheets' paper type is offered only where the device has plain or recycled paper") {
     TransparencyJob test;
     for (const MediaId media : kInterleafMedia) test.device().enabledMedia.Assign(media, false);
