@@ -779,6 +779,33 @@ TEST_CASE("a detail's value goes into its flag and its variant") {
     CHECK_FALSE(properties.device().enabled.has(FlagId::Crease));
 }
 
+TEST_CASE("the drop-down list of a detail's value goes with its row as the list scrolls, and away while it is hidden") {
+    const PrinterProperties properties;
+    properties.device().hidden = {};
+    TestDialog page(*properties.context, DialogId::DeviceProperties3);
+    const Window list = page.control(control::DevicePropertyList);
+    const Window value = page.control(control::DevicePropertyValue);
+    const auto liesOverValueOf = [&](int row) {
+        RECT cell{.left = LVIR_BOUNDS, .top = 1};
+        list.Send(LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+        RECT combo{};
+        GetWindowRect(value.handle(), &combo);
+        MapWindowPoints(nullptr, list.handle(), reinterpret_cast<POINT*>(&combo), 2);
+        return value.visible() && combo.left == cell.left && combo.top == cell.top;
+    };
+    list.Select(2);
+    REQUIRE(liesOverValueOf(2));
+    list.Send(WM_VSCROLL, SB_LINEDOWN);
+    REQUIRE(ListView_GetTopIndex(list.handle()) == 1);
+    CHECK(liesOverValueOf(2));
+    list.Send(WM_VSCROLL, SB_PAGEDOWN);
+    REQUIRE(ListView_GetTopIndex(list.handle()) > 2);
+    CHECK_FALSE(value.visible());
+    list.Send(WM_VSCROLL, SB_PAGEUP);
+    REQUIRE(ListView_GetTopIndex(list.handle()) <= 2);
+    CHECK(liesOverValueOf(2));
+}
+
 TEST_CASE(
     "a detail tells what depends on it, a detail that is off without a choice for it is not available, and "
     "a detail that the device fixes stays as it is") {

@@ -264,6 +264,24 @@ TEST_CASE("a source of a size that the device cannot detect, and that holds its 
     CHECK_FALSE(dialog.control(control::FixedSize).enabled());
 }
 
+TEST_CASE("a source of a size that may be fed either way keeps its size free, for the user to fix") {
+    TestSettings test(DeviceModel::Colour);
+    // A class whose drawers take postcards four to a sheet either way round.
+    const ProductClassOverride feedRules(test.context(), ProductClass::Zepl);
+    TrayStatus& tray = StockFirstDrawer(test, PaperCode::FourPostcard);
+    {
+        TestDialog dialog(test.context(), DialogId::PaperSourceSetup);
+        const Window list = dialog.control(control::SourceList);
+        const int row = SelectFirstDrawer(list);
+        CHECK_FALSE(ShowsSizeFixed(list, row));
+        const Window fixed = dialog.control(control::FixedSize);
+        CHECK_FALSE(fixed.checked());
+        CHECK(fixed.enabled());
+        REQUIRE(dialog.Confirm());
+    }
+    CHECK(tray.fixedSize == TraySize::NotFixed);
+}
+
 TEST_CASE("whether a source's size is fixed is kept by OK and dropped by Cancel") {
     TestSettings test(DeviceModel::Colour);
     TrayStatus& tray = StockFirstDrawer(test, PaperCode::A4);
