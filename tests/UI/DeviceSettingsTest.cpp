@@ -559,14 +559,19 @@ TEST_CASE("the output trays that the device type does not offer stay as they are
     CHECK((ListView_GetExtendedListViewStyle(list.window()) & LVS_EX_CHECKBOXES) != 0);
     CHECK(Header_GetItemCount(ListView_GetHeader(list.window())) == 1);
     CHECK(list.isChecked(1));
-    // A click on a tray's name ticks it, or takes its tick off.
+    // A click on a tray's name ticks it, or takes its tick off; a click of the other button does neither.
     RECT name{.left = LVIR_LABEL};
     ListView_GetItemRect(list.window(), 1, &name, LVIR_LABEL);
-    NMITEMACTIVATE click{
-        .hdr = {.hwndFrom = list.window(), .idFrom = static_cast<UINT_PTR>(control::OutputOptions), .code = NM_CLICK},
-        .iItem = 1,
-        .ptAction = {name.left + 2, (name.top + name.bottom) / 2}};
-    dialog.page().Send(WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
+    const auto click = [&](UINT code) {
+        NMITEMACTIVATE click{
+            .hdr = {.hwndFrom = list.window(), .idFrom = static_cast<UINT_PTR>(control::OutputOptions), .code = code},
+            .iItem = 1,
+            .ptAction = {name.left + 2, (name.top + name.bottom) / 2}};
+        dialog.page().Send(WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
+    };
+    click(NM_CLICK);
+    CHECK_FALSE(list.isChecked(1));
+    click(NM_RCLICK);
     CHECK_FALSE(list.isChecked(1));
     list.SetChecked(3, true);
     REQUIRE(dialog.Confirm());
