@@ -798,17 +798,23 @@ TEST_CASE("the drop-down list of a detail's value goes with its row as the list 
         MapWindowPoints(nullptr, list.handle(), reinterpret_cast<POINT*>(&combo), 2);
         return value.visible() && combo.left == cell.left && combo.top == cell.top;
     };
-    list.Select(2);
-    REQUIRE(liesOverValueOf(2));
+    const auto top = [&] { return ListView_GetTopIndex(list.handle()); };
+    list.Select(4);
+    REQUIRE(liesOverValueOf(4));
+    // By the scroll bar and by the wheel.
     list.Send(WM_VSCROLL, SB_LINEDOWN);
-    REQUIRE(ListView_GetTopIndex(list.handle()) == 1);
-    CHECK(liesOverValueOf(2));
+    REQUIRE(top() == 1);
+    CHECK(liesOverValueOf(4));
+    list.Send(WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA));
+    REQUIRE(top() > 1);
+    REQUIRE(top() <= 4);
+    CHECK(liesOverValueOf(4));
     list.Send(WM_VSCROLL, SB_PAGEDOWN);
-    REQUIRE(ListView_GetTopIndex(list.handle()) > 2);
+    REQUIRE(top() > 4);
     CHECK_FALSE(value.visible());
     list.Send(WM_VSCROLL, SB_PAGEUP);
-    REQUIRE(ListView_GetTopIndex(list.handle()) <= 2);
-    CHECK(liesOverValueOf(2));
+    REQUIRE(top() <= 4);
+    CHECK(liesOverValueOf(4));
 }
 
 TEST_CASE(
