@@ -351,6 +351,24 @@ TEST_CASE("where the device says whether each source may be used, the source lis
           std::vector<std::wstring>{L"Paper source", L"Paper size", L"Paper type", L"Paper left", L"State", L"Usable"});
 }
 
+TEST_CASE("the handout's source list draws each source's size picture in the room before its name") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    WizardWorkBlock& block = RestartWizardWorkBlock(test.context());
+    block.rows = {{.sourceName = L"Drawer 1", .sourceId = PaperSource::Drawer1, .sizeFixed = true}};
+    TestDialog sources(test.context(), DialogId::WizardHandoutPaperSource);
+    const HWND list = sources.control(control::HandoutSources).handle();
+    RECT picture{.left = LVIR_ICON};
+    REQUIRE(ListView_GetItemRect(list, 1, &picture, LVIR_ICON));
+    RECT name{.left = LVIR_LABEL};
+    REQUIRE(ListView_GetItemRect(list, 1, &name, LVIR_LABEL));
+    CHECK(name.left >= picture.right);
+    const RECT drawn = ClientPicture(list).BoundsOfOtherColourIn(picture, GetSysColor(COLOR_WINDOW));
+    // The picture is 19 pixels wide at 96 dpi; what shows of it, where its edges are clear, is most of that.
+    CHECK(drawn.right - drawn.left >= 12);
+    sources.control(control::Cancel).Click();
+}
+
 TEST_CASE("the source list shows of each source whether the device lets it be used, as the device last reported it") {
     WizardPrinter printer;
     TestSettings& test = printer.test;
