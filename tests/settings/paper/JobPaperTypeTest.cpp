@@ -87,6 +87,11 @@ TEST_CASE("the job's paper type follows the output size and source that the rule
     CHECK_FALSE(offersPlain());
     test.Act(SettingId::PaperType, {"REFRESH", "OUTPUTSIZE", "A4", "AUTO"});
     CHECK(offersPlain());
+    // A size of as many types, none of them the same, changes every row.
+    test.Act(SettingId::PaperType, {"REFRESH", "OUTPUTSIZE", "ENV_DL"});
+    REQUIRE(test.options(SettingId::PaperType) == "ENVELOPE");
+    CHECK(test.Act(SettingId::PaperType, {"REFRESH", "OUTPUTSIZE", "JAPANESE_POSTCARD"}) == "PRINTERDEFAULT");
+    CHECK(test.options(SettingId::PaperType) == "PRINTERDEFAULT");
 
     // The rules ask whether a medium takes a finishing, and whether a source feeds it on a size.
     CHECK(test.Act(SettingId::PaperType, {"CHECKCAP", "INDEXTAB", "INDEXTAB_4"}));
