@@ -575,6 +575,23 @@ TEST_CASE("the Quality page offers the device's calibration where it has one, gr
     }
 }
 
+TEST_CASE("a customization that hides the favourites hides them on every page of settings") {
+    const TestPrinter printer(DeviceModel::Colour);
+    // The favourites are function 1.
+    REQUIRE(printer.SetPrinterDataBinary(L"CustomVOVHideControllist", BytesOf(std::array<uint16_t, 2>{1, 0})));
+    const auto context = MakeTestContext(printer);
+    for (const DialogId dialog : {DialogId::BasicSettings, DialogId::PageSetup, DialogId::Finishing,
+                                  DialogId::PaperSource, DialogId::Quality}) {
+        CAPTURE(std::to_underlying(dialog));
+        TestDialog page(*context, dialog);
+        for (const ControlId hidden : {control::Favourites, control::FavouritesLabel}) {
+            CHECK_FALSE(page.control(hidden).visible());
+            CHECK_FALSE(page.control(hidden).enabled());
+        }
+        REQUIRE(page.Cancel());
+    }
+}
+
 TEST_CASE("the Quality page leaves out the colour modes that a customization hides") {
     const TestPrinter printer(DeviceModel::Colour);
     // Colour printing is function 1026.
