@@ -195,7 +195,7 @@ TEST_CASE("the arrows stand round the map, each with its label outside") {
 }
 
 COLORREF DrawCorner(DriverContext& context, const ColorConversion* conversion, const AdjustValues& values,
-                    bool monochrome) {
+                    bool monochrome, POINT corner = {0, 0}) {
     const WindowDc screen;
     const UniqueDc dc(CreateCompatibleDC(screen.get()));
     const UniqueBitmap bitmap(CreateCompatibleBitmap(screen.get(), 92, 120));
@@ -205,7 +205,7 @@ COLORREF DrawCorner(DriverContext& context, const ColorConversion* conversion, c
                         .picture = bitmap::SampleImages,
                         .monochrome = monochrome,
                         .values = DoubleAdjustValues(values)});
-    return GetPixel(dc.get(), 0, 0);
+    return GetPixel(dc.get(), corner.x, corner.y);
 }
 
 TEST_CASE("the samples go through the colour-conversion module, and are drawn as they are without it") {
@@ -222,6 +222,8 @@ TEST_CASE("the samples go through the colour-conversion module, and are drawn as
     CHECK(DrawCorner(*context, conversion.get(), {5, 0, 0, 0}, false) == RGB(0xB5, 0xAA, 0x97));
     // Grey is (58 red + 121 green + 21 blue) / 200, here 83, and each step of lightness darkens it by 16.
     CHECK(DrawCorner(*context, conversion.get(), {0, 0, 2, 0}, true) == RGB(51, 51, 51));
+    // Every pixel is greyed, the last of the picture's rows as well, which its bitmap holds first.
+    CHECK(DrawCorner(*context, conversion.get(), {0, 0, 2, 0}, true, {0, 119}) == RGB(51, 51, 51));
 }
 
 }  // namespace
