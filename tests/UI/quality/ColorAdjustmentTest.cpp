@@ -452,6 +452,12 @@ TEST_CASE("a marker dragged on the map gives the page its balance when it is dro
         line = GetPixel(dc.get(), 2, 30);
     });
     CHECK(line == RGB(255, 255, 255));
+    // Over the marker, from its first column of pixels at 57, the pointer shows that the marker can be taken.
+    const HCURSOR overMarker = test.context().resources().LoadResourceCursor(cursor::OverMarker);
+    map.Send(WM_MOUSEMOVE, 0, at(57, 90));
+    CHECK(ShownCursor() == overMarker);
+    map.Send(WM_MOUSEMOVE, 0, at(56, 90));
+    CHECK(ShownCursor() != overMarker);
     // The focus goes back where it was once the marker is dropped.
     page.driver().Perform([&] { SetFocus(page.control(control::Lightness).handle()); });
     // Pressed above the marker, the marker jumps under the pointer: its top left to (79, 13), by the cell of (2, 4).
