@@ -486,6 +486,41 @@ TEST_CASE_FIXTURE(TwoPrinters, "each type chosen in the list shows its descripti
     CHECK(device.reserved17124 == 1);
 }
 
+TEST_CASE_FIXTURE(TwoPrinters,
+                  "the type dialogs draw every entry of their lists, the chosen picture on the highlight") {
+    {
+        TestDialog dialog(*target, DialogId::TypeSelect);
+        for (const size_t entry : {0U, 1U}) {
+            CAPTURE(entry);
+            const std::vector<COLORREF> drawn =
+                PixelsOfDrawnEntry(dialog.page(), control::TypeList, entry, {0, 0, 160, 16});
+            CHECK(std::ranges::count(drawn, RGB(255, 255, 255)) < std::ssize(drawn));
+        }
+        REQUIRE(dialog.Cancel());
+    }
+    TestDialog dialog(*source, DialogId::TypeExport);
+    const auto groundOf = [&](UINT state) {
+        constexpr RECT kArea{0, 0, 48, 64};
+        return PixelsPaintedBy(kArea,
+                               [&](HDC target) {
+                                   DRAWITEMSTRUCT item{.CtlType = ODT_LISTBOX,
+                                                       .CtlID = std::to_underlying(control::TypeIcons),
+                                                       .itemID = 0,
+                                                       .itemAction = ODA_DRAWENTIRE,
+                                                       .itemState = state,
+                                                       .hwndItem = dialog.control(control::TypeIcons).handle(),
+                                                       .hDC = target,
+                                                       .rcItem = kArea};
+                                   dialog.page().Send(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+                               })
+            .front();
+    };
+    CHECK(groundOf(ODS_SELECTED) == GetSysColor(COLOR_HIGHLIGHT));
+    CHECK(groundOf(0) == GetSysColor(COLOR_WINDOW));
+    CHECK(groundOf(ODS_DISABLED) == GetSysColor(COLOR_BTNFACE));
+    REQUIRE(dialog.Cancel());
+}
+
 TEST_CASE_FIXTURE(TwoPrinters, "on a printer of class 5003 every category may ask the device, the basic one too") {
     DeviceRecord& device = target->device();
     device.functions.Set(DeviceFunction::TypeChosenByHand);
