@@ -178,6 +178,50 @@ TEST_CASE("the wizard's booklet options offer pages per side anew as the creep o
     CHECK(options.control(control::HandoutTwoPages).enabled());
 }
 
+TEST_CASE(
+    "the wizard's booklet options give the booklet to the driver as the gutter is checked and to the device as the "
+    "creep correction is, whatever else is checked") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    test.Select(SettingId::BookletPrintingProcess, "INHOST");
+    WizardWorkBlock& block = GetWizardWorkBlock(test.context());
+    block.hostBookletAllowed = true;
+    block.printingMethod = 1;
+    const CmSvConflict* manager = test.context().userData().conflict();
+    const auto process = [&] { return test.value(SettingId::BookletPrintingProcess); };
+    TestDialog options(test.context(), DialogId::WizardBookletOthers);
+    const Window gutter = options.control(control::UseBookletGutter);
+    const Window creep = options.control(control::CreepCorrection);
+    REQUIRE(gutter.enabled());
+    REQUIRE(creep.enabled());
+    if (gutter.checked()) gutter.Click();
+    if (creep.checked()) creep.Click();
+    options.control(control::HandoutTwoPages).Click();
+    REQUIRE(IsItemValue(manager, SettingId::PageLayout, 1));
+
+    creep.Click();
+    CHECK(process() == "INDEVICE");
+    // The gutter takes one page to a side, which only the driver lays out.
+    gutter.Click();
+    CHECK(process() == "INHOST");
+    CHECK(IsItemValue(manager, SettingId::PageLayout, 0));
+    // Beside the gutter, the creep correction turned on again goes back to the device; turned off it moves nothing.
+    creep.Click();
+    CHECK(process() == "INHOST");
+    creep.Click();
+    CHECK(process() == "INDEVICE");
+    gutter.Click();
+    CHECK(process() == "INDEVICE");
+    gutter.Click();
+    CHECK(process() == "INHOST");
+    // How the creep is corrected leaves the booklet where it is.
+    options.control(control::CreepEntireCopy).Click();
+    CHECK(test.value(SettingId::CreepSetting) == "ENTIRECOPY");
+    CHECK(process() == "INHOST");
+    CHECK(gutter.checked());
+    CHECK(creep.checked());
+}
+
 TEST_CASE("the wizard's booklet options picture the creep correction chosen, as they open and as it changes") {
     WizardPrinter printer;
     TestSettings& test = printer.test;
