@@ -176,6 +176,15 @@ TEST_CASE("the mailbox dialog lists every box, shows the chosen ones and stores 
         CHECK(cell(0, 2) == L"Accounts");
         CHECK(cell(2, 1) == L" ");
         CHECK(cell(2, 2).empty());
+        // The number and the proof-print mark take 100 pixels each, and the name the rest, beside the scroll bar.
+        RECT client{};
+        GetClientRect(list.handle(), &client);
+        REQUIRE((list.style() & WS_VSCROLL) != 0);
+        CHECK(ListView_GetColumnWidth(list.handle(), 0) == 100);
+        CHECK(ListView_GetColumnWidth(list.handle(), 1) == 100);
+        CHECK(ListView_GetColumnWidth(list.handle(), 2) == client.right - 200);
+        // The device takes the stored document's name in no more than 24 bytes.
+        CHECK(dialog.control(control::MailboxDocumentName).Send(EM_GETLIMITTEXT) == 24);
         CHECK(dialog.control(control::MailboxDocumentName).text() == L"Minutes");
         CHECK(dialog.control(control::SendToMailboxes).checked());
         CHECK(dialog.control(control::UseEnteredName).checked());

@@ -1157,23 +1157,28 @@ TEST_CASE("a stored or secured job names the details button where the pages show
 }
 
 TEST_CASE("a job stored from a page turns the mono distinction off and greys it, a secured one leaves it") {
-    TestSettings test(DeviceModel::Colour);
-    test.device().enabled.Set(FlagId::MonoDistinctionMode);
-    test.settings().pdl.quality.monoDistinction = MonoDistinction::Edge;
-    test.Reload();
-    TestDialog page(test.context(), DialogId::BasicSettings);
-    const auto choose = [&](StringId method) {
-        page.control(control::JobOperation).Select(test.context().text(method));
-        page.Dismiss(IDNO);
-    };
-    choose(text::MethodSecured);
-    CHECK(test.item(SettingId::MonoDistinctionMode).enabled());
-    CHECK(test.choice(SettingId::MonoDistinctionMode).current().value == MonoDistinction::Edge);
-    choose(text::MethodStore);
-    CHECK_FALSE(test.item(SettingId::MonoDistinctionMode).enabled());
-    CHECK(test.choice(SettingId::MonoDistinctionMode).current().value == MonoDistinction::Off);
-    REQUIRE(page.Confirm());
-    CHECK(test.settings().pdl.quality.monoDistinction == MonoDistinction::Off);
+    // Editing and previewing stores the job where it goes on to store it.
+    for (const StringId storing : {text::MethodStore, text::MethodEditAndPreview}) {
+        CAPTURE(std::to_underlying(storing));
+        TestSettings test(DeviceModel::Colour);
+        test.device().enabled.Set(FlagId::MonoDistinctionMode);
+        test.settings().pdl.quality.monoDistinction = MonoDistinction::Edge;
+        test.settings().pdl.job.savedOperation = JobOperation::Store;
+        test.Reload();
+        TestDialog page(test.context(), DialogId::BasicSettings);
+        const auto choose = [&](StringId method) {
+            page.control(control::JobOperation).Select(test.context().text(method));
+            page.Dismiss(IDNO);
+        };
+        choose(text::MethodSecured);
+        CHECK(test.item(SettingId::MonoDistinctionMode).enabled());
+        CHECK(test.choice(SettingId::MonoDistinctionMode).current().value == MonoDistinction::Edge);
+        choose(storing);
+        CHECK_FALSE(test.item(SettingId::MonoDistinctionMode).enabled());
+        CHECK(test.choice(SettingId::MonoDistinctionMode).current().value == MonoDistinction::Off);
+        REQUIRE(page.Confirm());
+        CHECK(test.settings().pdl.quality.monoDistinction == MonoDistinction::Off);
+    }
 }
 
 TEST_CASE("the Status button says so when nothing can show the printer's status") {
