@@ -379,6 +379,43 @@ TEST_CASE("the fit ratio is the smaller of the two, and fails outside the range"
 
     page.paper.extent = {};
     CHECK_FALSE(test.Act(SettingId::ScalingRatio, {"FIT"}));
+    // A page with no width or no length of its own has no ratio, and is never printable.
+    for (const PaperExtent extent : {PaperExtent{0, 2000}, PaperExtent{1000, 0}}) {
+        CAPTURE(extent.width);
+        page.paper.extent = extent;
+        CHECK_FALSE(test.Act(SettingId::ScalingRatio, {"FIT"}));
+        CHECK(test.Act(SettingId::ScalingRatio, {"FIT", "ANY", "GETRATIO"}) == "0");
+    }
+}
+
+TEST_CASE("the fit ratio of several pages to a sheet shares the sheet among them where the language lays them out") {
+    const WithoutRules test;
+    REQUIRE(test.context().deviceOptions().spoolMode() != SpoolMode::AtHost);
+    DriverDataRecord& data = *test.context().core().editableDriverData();
+    const PdlCode kept = data.pdl.code;
+    data.pdl.code = PdlCode::Zepl4;
+    WorkingSettingsRecord& record = test.settings();
+    record.pdl.finishing.output.Set(OutputFlag::UserMargins);
+    PageSettings& page = record.page;
+    page.layout = PageLayout::MultiplePages;
+    page.paper = {.form = PaperCode::A4, .extent = {1000, 2000}};
+    page.outputPaper = {.form = PaperCode::A3, .extent = {2400, 3000}};
+    const auto fit = [&](PagesPerSheet pages) {
+        record.layout.pagesPerSheet = pages;
+        return test.Act(SettingId::ScalingRatio, {"FIT"});
+    };
+    // Two pages side by side on the turned sheet: 3000 x 50 / 1000 across, 2400 x 100 / 2000 down.
+    CHECK(fit(PagesPerSheet::Two) == "120");
+    // Four share both sides: 2400 x 50 / 1000 and 3000 x 50 / 2000.
+    CHECK(fit(PagesPerSheet::Four) == "75");
+    CHECK(fit(PagesPerSheet::Six) == "150");
+    // Four pages of the sheet's own size are printed at half, unless the sheet keeps a gap between them.
+    page.outputPaper.form = PaperCode::A4;
+    page.flags.Set(PageFlag::PagesPerSheetPattern1);
+    CHECK(fit(PagesPerSheet::Four) == "75");
+    page.flags.Clear(PageFlag::PagesPerSheetPattern1);
+    CHECK(fit(PagesPerSheet::Four) == "50");
+    data.pdl.code = kept;
 }
 
 TEST_CASE("the rules can ask what the device does with a size") {
