@@ -401,6 +401,14 @@ TEST_CASE("the colour halftones follow the device, and the rules learn the defau
     test.settings().quality.objective = PrintObjective{kObjectiveEdited | std::to_underlying(PrintObjective::Cad)};
     CHECK(test.Act(Id::ColorHalftoning, {"BLACKCONF"}) == "TBIC");
     CHECK(test.Act(Id::ColorHalftoning, {"NO_SUCH_WORD"}) == "");
+
+    // A device that has become a monochrome one since the list was made offers the patterns, and the command reads
+    // its halftone (the third pattern is code 7).
+    test.device().colorClass = ColorClass::Mono;
+    test.settings().pdl.quality.monoHalftoning = Halftoning::Pattern3;
+    test.Reload();
+    CHECK(test.options(Id::ColorHalftoning) == "PANEL PATTERN1 PATTERN2 PATTERN3 PATTERN4 PATTERN5 BLACK");
+    CHECK(test.Get(Fn::ColorHalftoning) == 7U);
 }
 
 TEST_CASE("the overall trapping width and density share their bytes with the upper side and cyan") {
