@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "UI/dialogs/accounts/PrintTimeBuffers.h"
+#include "context/window/Scaling.h"
 #include "core/datafile/DriverDataRecord.h"
 #include "device/MailboxSet.h"
 #include "devinfo/DeviceInformationRecord.h"
@@ -176,13 +177,15 @@ TEST_CASE("the mailbox dialog lists every box, shows the chosen ones and stores 
         CHECK(cell(0, 2) == L"Accounts");
         CHECK(cell(2, 1) == L" ");
         CHECK(cell(2, 2).empty());
-        // The number and the proof-print mark take 100 pixels each, and the name the rest, beside the scroll bar.
+        // The number and the proof-print mark take 100 pixels each at 96 dpi, and the name the rest, beside the
+        // scroll bar.
         RECT client{};
         GetClientRect(list.handle(), &client);
         REQUIRE((list.style() & WS_VSCROLL) != 0);
-        CHECK(ListView_GetColumnWidth(list.handle(), 0) == 100);
-        CHECK(ListView_GetColumnWidth(list.handle(), 1) == 100);
-        CHECK(ListView_GetColumnWidth(list.handle(), 2) == client.right - 200);
+        const int column = ScaleByScreenDpiX(test.context(), 100);
+        CHECK(ListView_GetColumnWidth(list.handle(), 0) == column);
+        CHECK(ListView_GetColumnWidth(list.handle(), 1) == column);
+        CHECK(ListView_GetColumnWidth(list.handle(), 2) == client.right - 2 * column);
         // The device takes the stored document's name in no more than 24 bytes.
         CHECK(dialog.control(control::MailboxDocumentName).Send(EM_GETLIMITTEXT) == 24);
         CHECK(dialog.control(control::MailboxDocumentName).text() == L"Minutes");
