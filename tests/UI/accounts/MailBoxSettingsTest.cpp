@@ -80,6 +80,8 @@ TEST_CASE("the mailbox question at print time starts from what the job has and h
     CHECK_FALSE(list.enabled());
     CHECK((list.style() & LVS_SINGLESEL) == 0);
     CHECK(MailboxAtPrintTime::SelectedRows(list) == std::vector{4, 9});
+    // Of several boxes chosen, none takes the focus, as the one box of a device that takes one does.
+    CHECK(list.Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED) == -1);
     CHECK_FALSE(dialog.control(control::MailboxRefresh).visible());
 
     dialog.control(control::UseEnteredName).Click();
@@ -110,6 +112,7 @@ TEST_CASE("a device that takes one mailbox keeps its number, and a booklet is ne
     const Window list = dialog.control(control::Mailboxes);
     CHECK((list.style() & LVS_SINGLESEL) != 0);
     CHECK(list.selection() == 5);
+    CHECK(list.Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED) == 5);
     CHECK_FALSE(dialog.control(control::RegisterForm).enabled());
     CHECK(dialog.control(control::SendToMailboxes).checked());
     CHECK((list.enabled() && buffer.registersForm == 0));
