@@ -7,6 +7,7 @@
 
 #include "base/Handles.h"
 #include "base/Text.h"
+#include "context/window/Scaling.h"
 #include "ids/PageSetup.h"
 #include "ids/SettingPages.h"
 #include "ids/Watermarks.h"
@@ -342,6 +343,34 @@ TEST_CASE("A built-in watermark's colour is greyed with its other fields, swatch
     CHECK(colour.enabled());
     CHECK(paints(true, COLOR_WINDOWTEXT));
     CHECK(paints(false, COLOR_WINDOWTEXT));
+    REQUIRE(dialog.Cancel());
+}
+
+TEST_CASE("A watermark's colours stand in whole rows, closed too, each named beside a framed swatch") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog dialog(test.context(), DialogId::Watermark);
+    const Window colour = dialog.control(control::WatermarkColor);
+    const LRESULT rowHeight = colour.Send(CB_GETITEMHEIGHT, 0);
+    CHECK(rowHeight == ScaleByScreenDpiY(test.context(), 20));
+    // The closed field holds a whole row, with the edges that the system adds to it.
+    CHECK(colour.Send(CB_GETITEMHEIGHT, static_cast<WPARAM>(-1)) >= rowHeight);
+
+    // The swatch starts a pixel in from the row's left edge; the drawing leaves the DC as it found it.
+    int modeAfter = 0;
+    const std::vector<COLORREF> row = PixelsPaintedBy({0, 0, 120, 20}, [&](HDC target) {
+        DRAWITEMSTRUCT item{.CtlType = ODT_COMBOBOX,
+                            .CtlID = std::to_underlying(control::WatermarkColor),
+                            .itemID = 0,
+                            .itemAction = ODA_DRAWENTIRE,
+                            .hwndItem = colour.handle(),
+                            .hDC = target,
+                            .rcItem = {0, 0, 120, 20}};
+        dialog.page().Send(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+        modeAfter = GetBkMode(target);
+    });
+    CHECK(row[10 * 120 + 0] == GetSysColor(COLOR_WINDOW));
+    CHECK(row[10 * 120 + 1] == GetSysColor(COLOR_WINDOWTEXT));
+    CHECK(modeAfter == OPAQUE);
     REQUIRE(dialog.Cancel());
 }
 
