@@ -344,6 +344,55 @@ TEST_CASE("the media library sorts by weight as numbers, ascending first and des
     store.DeleteBrandMediaCache();
 }
 
+TEST_CASE("the media library sorts equal media of a column in the order they had") {
+    TestSettings test(DeviceModel::Colour);
+    MediaCatalog(test.context()).SetRole(MediaLibraryRole::OtherPages);
+    TestDialog dialog(test.context(), DialogId::MediaLibrary);
+    const Window list = dialog.control(control::MediaList);
+    constexpr int kKind = 3;
+    ClickColumn(dialog, 0);
+    ClickColumn(dialog, kKind);
+    // Plain papers and tab papers each come together, still sorted by their names.
+    size_t ties = 0;
+    for (int row = 2; row < ListView_GetItemCount(list.handle()); ++row) {
+        if (ListCell(list, row - 1, kKind) != ListCell(list, row, kKind)) continue;
+        ++ties;
+        CAPTURE(WideToAnsi(ListCell(list, row, 0)));
+        CHECK(ListCell(list, row - 1, 0) < ListCell(list, row, 0));
+    }
+    CHECK(ties > 3);
+}
+
+TEST_CASE(
+    "interleaves are chosen among the media that can be used for them and that the device can put between pages") {
+    const auto reported = [](MediaId media, MediaKind kind, std::string_view name) {
+        DeviceMediaRow row{.key = {BrandId{3}, media},
+                           .weight = 80,
+                           .material = Material::Plain,
+                           .kind = kind,
+                           .color = MediaColor::White};
+        std::ranges::copy(name, row.name);
+        return row;
+    };
+    const DeviceMediaRow rows[] = {reported(MediaId{10}, MediaKind::Ordinary, "Own Plain"),
+                                   reported(MediaId{9}, MediaKind::Tab, "Own Tabs")};
+    for (const bool interleaves : {true, false}) {
+        CAPTURE(interleaves);
+        TestSettings test(DeviceModel::Colour);
+        test.device().enabled.Set(FlagId::MediaLibrary);
+        for (PaperTypeSlot& slot : test.device().paperTypes)
+            slot.abilities.Assign(MediaAbility::Interleaf, interleaves);
+        test.SetDeviceMedia(rows);
+        MediaCatalog(test.context()).SetRole(MediaLibraryRole::Interleaf);
+        TestDialog dialog(test.context(), DialogId::MediaLibrary);
+        const std::vector<std::wstring> shown = dialog.control(control::MediaList).items();
+        // The device's tab paper is never put between pages; its plain paper is where the device can.
+        CHECK(std::ranges::count(shown, L"Own Tabs") == 0);
+        CHECK(std::ranges::count(shown, L"Own Plain") == (interleaves ? 1 : 0));
+        CHECK(std::ranges::count(shown, L"Plain 2 (80-90 g/m²)") == (interleaves ? 1 : 0));
+    }
+}
+
 TEST_CASE("Refresh lists the media that the device reports, and the main pages learn of the new list") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabled.Set(FlagId::GenericCompatible);
