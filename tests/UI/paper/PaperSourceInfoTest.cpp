@@ -161,7 +161,11 @@ TEST_CASE("a source's name starts where its column does, on rows as tall as the 
 TEST_CASE("without a device to ask, as in a customization's set-up, the sources are not asked for afresh") {
     const TestPrinter printer(DeviceModel::Colour);
     const auto block = MakePseudoPrinterBlock(printer);
+    // A set-up where the settings may be changed, so that only the missing device keeps Refresh from being pressed.
+    block->permitSelect = 1;
+    block->permitEdit = 1;
     const auto context = MakeTestContext(Printer(block.get()));
+    REQUIRE_FALSE(context->userData().isReadOnly());
     TestDialog dialog(*context, DialogId::PaperSourceInfo);
     CHECK_FALSE(dialog.control(control::SourceRefresh).enabled());
 }
@@ -212,6 +216,32 @@ TEST_CASE("the envelope's source can be only one that feeds the envelope as the 
     CHECK_FALSE(dialog.control(control::Ok).enabled());
     list.Select(static_cast<int>(bypass - names.begin()));
     CHECK(dialog.control(control::Ok).enabled());
+    // Taken out of the choice and chosen again where it keeps the keyboard's focus, as Ctrl+Space does.
+    const int row = static_cast<int>(bypass - names.begin());
+    ListView_SetItemState(list.handle(), row, 0, LVIS_SELECTED);
+    CHECK_FALSE(dialog.control(control::Ok).enabled());
+    ListView_SetItemState(list.handle(), row, LVIS_SELECTED, LVIS_SELECTED);
+    CHECK(dialog.control(control::Ok).enabled());
+}
+
+TEST_CASE("the chosen source's size is drawn highlighted while the list has the keyboard, and grey when it has not") {
+    TestSettings test(DeviceModel::Colour);
+    EnvelopeWorkBlock& envelope = GetEnvelopeWorkBlock(test.context());
+    envelope.paperCode = PaperCode::A4;
+    envelope.sourceId = PaperSource::Drawer1;
+    TestDialog dialog(test.context(), DialogId::EnvelopeSourceInfo);
+    const Window list = dialog.control(control::SourceList);
+    REQUIRE(dialog.focused() == control::SourceList);
+    RECT cell{.left = LVIR_BOUNDS, .top = 1};
+    list.Send(LVM_GETSUBITEMRECT, static_cast<WPARAM>(DrawerRow(list)), reinterpret_cast<LPARAM>(&cell));
+    // The end of the cell, past its picture and its text.
+    const RECT end{cell.right - 6, cell.top + 2, cell.right - 1, cell.bottom - 2};
+    const int whole = (end.right - end.left) * (end.bottom - end.top);
+    CHECK(ClientPicture(list.handle()).CountOf(end, GetSysColor(COLOR_HIGHLIGHT)) == whole);
+    const HWND ok = dialog.control(control::Ok).handle();
+    dialog.driver().Perform([ok] { SetFocus(ok); });
+    REQUIRE(dialog.focused() == control::Ok);
+    CHECK(ClientPicture(list.handle()).CountOf(end, GetSysColor(COLOR_BTNFACE)) == whole);
 }
 
 TEST_CASE("where the settings may not be changed, the sources are only shown: none is asked for or chosen") {
