@@ -344,12 +344,25 @@ TEST_CASE("the cover picture shows the one cover that the job gets, whatever the
         TestSettings test(DeviceModel::Colour);
         test.device().enabled.Assign(FlagId::FrontBackCover, details);
         PdlPaperSettings& paper = test.settings().pdl.paper;
+        const auto shows = [&](TestDialog& dialog, ControlId picture, IconId icon) {
+            return dialog.control(picture).Send(STM_GETICON) ==
+                   reinterpret_cast<LRESULT>(test.context().resources().LoadResourceIcon(icon));
+        };
         paper.inserts = InsertFlag::BackCover;
         test.Reload();
         {
             TestDialog dialog(test.context(), DialogId::FrontAndBackCover);
             CHECK(dialog.control(control::BackCoverPicture).visible());
+            CHECK(shows(dialog, control::BackCoverPicture, icon::CoverBack));
             CHECK_FALSE(dialog.control(control::FrontCoverPicture).visible());
+        }
+        paper.inserts = InsertFlag::FrontCover;
+        test.Reload();
+        {
+            TestDialog dialog(test.context(), DialogId::FrontAndBackCover);
+            CHECK(dialog.control(control::FrontCoverPicture).visible());
+            CHECK(shows(dialog, control::FrontCoverPicture, icon::CoverFront));
+            CHECK_FALSE(dialog.control(control::BackCoverPicture).visible());
         }
         paper.inserts = {InsertFlag::FrontCover, InsertFlag::BackCover};
         test.Reload();
@@ -677,9 +690,11 @@ TEST_CASE("Restore Defaults of the paper types is refused to a locked or select-
     test.context().userData().SetPermissionLevel(PermissionLevel::Full);
 }
 
-TEST_CASE("the book cover warning closes only by OK") {
+TEST_CASE("the book cover warning closes only by OK, and shows the sign of information") {
     TestSettings test(DeviceModel::Colour);
     TestDialog dialog(test.context(), DialogId::BookCoverWarning);
+    CHECK(dialog.control(control::BookCoverWarningIcon).Send(STM_GETICON) ==
+          reinterpret_cast<LRESULT>(LoadIconW(nullptr, IDI_INFORMATION)));
     dialog.frame().Send(WM_COMMAND, IDCANCEL);
     CHECK(dialog.frame().exists());
     CHECK(dialog.Confirm());
