@@ -1278,6 +1278,15 @@ TEST_CASE("the booklet's cover takes paper of its own on OK, and Cancel leaves t
     CHECK(test.settings().pdl.paper.flags.has(PaperFlag::ByPaperType));
 }
 
+TEST_CASE("the booklet cover shows no list of paper types where the driver's data has no media") {
+    TestSettings test;
+    test.context().core().editableDriverData()->media.supported = {};
+    TestDialog dialog(test.context(), DialogId::BookletCover);
+    CHECK_FALSE(dialog.control(control::PaperTypeLabel).visible());
+    CHECK_FALSE(dialog.control(control::PaperType).visible());
+    REQUIRE(dialog.Cancel());
+}
+
 TEST_CASE("the booklet cover's sheet ends below what shows of its page, as a dialog of its own does") {
     for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
         CAPTURE(std::to_underlying(model));
