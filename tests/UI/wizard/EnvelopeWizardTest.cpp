@@ -7,14 +7,17 @@
 
 #include "UI/wizard/EnvelopeWizard.h"
 #include "UI/wizard/WizardSettings.h"
+#include "UI/wizard/WizardWorkBlock.h"
 #include "context/PDLUserData.h"
 #include "core/paper/CmCustomPaper.h"
 #include "device/ScriptedDevice.h"
+#include "device/media/DeviceMediaStore.h"
 #include "device/paper/PaperRules.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "device/source/PaperSourceInfoList.h"
 #include "device/source/PaperSourceList.h"
 #include "device/source/PaperSourceTable.h"
+#include "devinfo/MediaCatalog.h"
 #include "ids/MediaLibrary.h"
 #include "ids/PageSetup.h"
 #include "ids/SettingPages.h"
@@ -155,21 +158,36 @@ TEST_CASE("the envelope wizard walks on and back to Finish and prints on the env
     CHECK(test.settings().source.selection == PaperSelection::AllPages);
 }
 
-TEST_CASE("the envelope wizard asks the device what its trays hold before its first step") {
-    EnvelopePrinter printer;
-    TestSettings& test = printer.test;
-    // The trays are asked over the bidirectional channel.
-    test.device().enabled.Set({FlagId::GenericCompatible, FlagId::UseBidi});
-    test.Rebuild();
-    REQUIRE_FALSE(HasReportedTrayStatus(test.context().core(), test.context().device()));
-    TestDialog page(test.context(), DialogId::PageSetup);
-    const device::ScriptedDevice scripted(device::ColourDeviceDescription());
-    page.control(control::EnvelopeSettings).Click();
-    CHECK(page.Dismiss(IDYES) == MessageId::ConfirmGetDeviceStatus);
-    CHECK(page.Dismiss() == MessageId::DeviceStatusReceived);
-    CHECK(HasReportedTrayStatus(test.context().core(), test.context().device()));
-    Step(page, DialogId::WizardEnvelope).control(control::Cancel).Click();
-    CHECK(page.driver().depth() == 1);
+TEST_CASE(
+    "the envelope wizard asks the device what its trays hold before its first step, and its media with a library") {
+    for (const bool library : {false, true}) {
+        CAPTURE(library);
+        EnvelopePrinter printer;
+        TestSettings& test = printer.test;
+        // The trays are asked over the bidirectional channel.
+        test.device().enabled.Set({FlagId::GenericCompatible, FlagId::UseBidi});
+        test.device().enabled.Assign(FlagId::MediaLibrary, library);
+        test.Rebuild();
+        REQUIRE(test.context().has(FeatureId::MfpMediaLibrary) == library);
+        REQUIRE_FALSE(HasReportedTrayStatus(test.context().core(), test.context().device()));
+        REQUIRE(MediaCatalog(test.context()).deviceRows().empty());
+        TestDialog page(test.context(), DialogId::PageSetup);
+        const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+        page.control(control::EnvelopeSettings).Click();
+        CHECK(page.Dismiss(IDYES) == MessageId::ConfirmGetDeviceStatus);
+        CHECK(page.Dismiss() == MessageId::DeviceStatusReceived);
+        CHECK(HasReportedTrayStatus(test.context().core(), test.context().device()));
+        CHECK(MediaCatalog(test.context()).deviceRows().empty() == !library);
+        // What each source holds, as the source step lists it.
+        const std::vector<WizardSourceRow> sources = BuildWizardPaperSourceRows(test.context());
+        const auto drawer = std::ranges::find(sources, std::wstring(L"Drawer 1"), &WizardSourceRow::sourceName);
+        REQUIRE(drawer != sources.end());
+        CHECK(drawer->sizeName == L"A4");
+        Step(page, DialogId::WizardEnvelope).control(control::Cancel).Click();
+        CHECK(page.driver().depth() == 1);
+        DeviceMediaStore(test.printer(), test.context().driverData().pdl.code, test.context().printerName())
+            .DeleteBrandMediaCache();
+    }
 }
 
 /// The icons that the first step shows for the three directions.
