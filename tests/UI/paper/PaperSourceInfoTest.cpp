@@ -27,6 +27,14 @@ int DrawerRow(const Window& list) {
     return static_cast<int>(found - names.begin());
 }
 
+/// The envelope's block as the source step finds it for an A4 envelope that was to come from drawer 1.
+EnvelopeWorkBlock& EnvelopeOnA4FromDrawer1(TestSettings& test) {
+    EnvelopeWorkBlock& envelope = GetEnvelopeWorkBlock(test.context());
+    envelope.paperCode = PaperCode::A4;
+    envelope.sourceId = PaperSource::Drawer1;
+    return envelope;
+}
+
 /// Whether the size column shows the picture of a source that holds one size only: its guides' colour near the top.
 bool ShowsFixedSize(const Window& list, int row) {
     constexpr COLORREF kGuide = RGB(0x2B, 0x6C, 0xB0);
@@ -172,9 +180,7 @@ TEST_CASE("without a device to ask, as in a customization's set-up, the sources 
 
 TEST_CASE("the envelope's source starts at the one chosen before, and OK keeps the new choice") {
     TestSettings test(DeviceModel::Colour);
-    EnvelopeWorkBlock& envelope = GetEnvelopeWorkBlock(test.context());
-    envelope.paperCode = PaperCode::A4;
-    envelope.sourceId = PaperSource::Drawer1;
+    EnvelopeWorkBlock& envelope = EnvelopeOnA4FromDrawer1(test);
     {
         TestDialog dialog(test.context(), DialogId::EnvelopeSourceInfo);
         const Window list = dialog.control(control::SourceList);
@@ -226,9 +232,7 @@ TEST_CASE("the envelope's source can be only one that feeds the envelope as the 
 
 TEST_CASE("the chosen source's size is drawn highlighted while the list has the keyboard, and grey when it has not") {
     TestSettings test(DeviceModel::Colour);
-    EnvelopeWorkBlock& envelope = GetEnvelopeWorkBlock(test.context());
-    envelope.paperCode = PaperCode::A4;
-    envelope.sourceId = PaperSource::Drawer1;
+    EnvelopeOnA4FromDrawer1(test);
     TestDialog dialog(test.context(), DialogId::EnvelopeSourceInfo);
     const Window list = dialog.control(control::SourceList);
     REQUIRE(dialog.focused() == control::SourceList);
@@ -247,9 +251,7 @@ TEST_CASE("the chosen source's size is drawn highlighted while the list has the 
 TEST_CASE("where the settings may not be changed, the sources are only shown: none is asked for or chosen") {
     TestSettings test(DeviceModel::Colour);
     test.context().userData().SetPermissionLevel(PermissionLevel::Locked);
-    EnvelopeWorkBlock& envelope = GetEnvelopeWorkBlock(test.context());
-    envelope.paperCode = PaperCode::A4;
-    envelope.sourceId = PaperSource::Drawer1;
+    EnvelopeWorkBlock& envelope = EnvelopeOnA4FromDrawer1(test);
     {
         TestDialog dialog(test.context(), DialogId::PaperSourceInfo);
         CHECK_FALSE(dialog.control(control::SourceRefresh).enabled());
@@ -290,9 +292,7 @@ TEST_CASE("Refresh shows the sources as the device reports them now") {
         test.device().enabled.Assign(FlagId::MediaLibrary, library);
         test.Rebuild();
         REQUIRE(test.context().has(FeatureId::MfpMediaLibrary) == library);
-        EnvelopeWorkBlock& envelope = GetEnvelopeWorkBlock(test.context());
-        envelope.paperCode = PaperCode::A4;
-        envelope.sourceId = PaperSource::Drawer1;
+        EnvelopeWorkBlock& envelope = EnvelopeOnA4FromDrawer1(test);
         TestDialog dialog(test.context(), DialogId::EnvelopeSourceInfo);
         const Window list = dialog.control(control::SourceList);
         const int drawer = DrawerRow(list);
