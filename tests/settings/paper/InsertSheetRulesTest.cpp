@@ -2,6 +2,7 @@
 
 #include "core/PaperKeywords.h"
 #include "device/source/PaperSourceList.h"
+#include "settings/items/source/InsertSheetRules.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
@@ -124,6 +125,62 @@ TEST_CASE("inserted sheets keep their own source where it feeds the paper, and t
     CHECK_FALSE(test.Act(Id::InsertSheetSource, {"GETINIT_VALUE"}));
     paper.inserts = InsertFlag::Tabs;
     CHECK(test.Act(Id::InsertSheetSource, {"GETINIT_VALUE"}) == "MANUAL");  // the first of the list
+}
+
+TEST_CASE("a front cover refuses the first inserted sheet that would take its place, by the sheet's kind") {
+    TestSettings test(DeviceModel::Colour);
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    using Kind = InsertKind;
+    using Side = PrintSide;
+    constexpr auto kSheet = MessageId::SheetCollidesWithCover;
+    constexpr auto kChapter = MessageId::ChapterCollidesWithCover;
+    constexpr auto kTab = MessageId::TabCollidesWithCover;
+    struct Entry {
+        Kind kind;
+        uint16_t page;
+        Side printed = Side::None;
+    };
+    struct Case {
+        const char* what;
+        Entry first;
+        Entry second;
+        Side cover;
+        bool beforePageOne;  // the device inserts sheets before the first page
+        std::optional<MessageId> refused;
+    };
+    const Entry none{Kind::Sheet, 0};
+    const Case cases[] = {
+        {"a sheet before page 2, the cover printed on both sides", {Kind::Sheet, 2}, none, Side::Both, false, kSheet},
+        {"a sheet before page 2, the cover printed on its front", {Kind::Sheet, 2}, none, Side::Front, false, {}},
+        {"a sheet before page 3", {Kind::Sheet, 3}, none, Side::Both, false, {}},
+        {"a sheet before page 1 where none goes there", {Kind::Sheet, 1}, none, Side::Both, false, {}},
+        {"a sheet before page 1 where one may", {Kind::Sheet, 1}, none, Side::Front, true, kSheet},
+        {"a blank chapter sheet before page 2", {Kind::Chapter, 2}, none, Side::Both, false, {}},
+        {"a printed chapter sheet before page 2", {Kind::Chapter, 2, Side::Front}, none, Side::Both, false, kChapter},
+        {"a printed chapter sheet, the cover on its front",
+         {Kind::Chapter, 2, Side::Back},
+         none,
+         Side::Front,
+         false,
+         {}},
+        {"a chapter sheet before page 1 where one may", {Kind::Chapter, 1}, none, Side::Front, true, kChapter},
+        {"a chapter sheet before page 1 where none goes there", {Kind::Chapter, 1}, none, Side::Both, false, {}},
+        {"a tab before page 1", {Kind::Tab, 1}, none, Side::Front, false, kTab},
+        {"a tab before page 2, the cover printed on both sides", {Kind::Tab, 2}, none, Side::Both, false, kTab},
+        {"a tab before page 2, the cover printed on its front", {Kind::Tab, 2}, none, Side::Front, false, {}},
+        {"a tab before page 3", {Kind::Tab, 3}, none, Side::Both, false, {}},
+        {"a second tab before page 1", {Kind::Tab, 5}, {Kind::Tab, 1}, Side::Front, false, kTab},
+        {"a second entry before page 1 that is no tab", {Kind::Tab, 5}, {Kind::Sheet, 1}, Side::Both, false, {}},
+    };
+    // Of the two ways a device may have to insert before the first page, its media option alone.
+    test.device().enabled.Clear(FlagId::InsertSheet);
+    for (const Case& c : cases) {
+        CAPTURE(std::string(c.what));
+        test.device().mediaOptions.Assign(MediaOption::InsertBeforeFirstPage, c.beforePageOne);
+        paper.insertSheets[0] = {.page = c.first.page, .printSide = c.first.printed, .kind = c.first.kind};
+        paper.insertSheets[1] = {.page = c.second.page, .printSide = c.second.printed, .kind = c.second.kind};
+        CHECK(FindCoverCollision(test.device(), paper, c.cover) == c.refused);
+    }
 }
 
 }  // namespace
