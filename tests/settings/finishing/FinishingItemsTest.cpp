@@ -1126,6 +1126,13 @@ TEST_CASE("the centre fold's commands refuse a fold that the rules hide") {
     CHECK(test.value(Id::CenterFold) == "TRM");
     CHECK(test.manager().ApplyPreviewClick(PreviewCode::CenterFold, {.detail = 0}));
     CHECK(test.value(Id::CenterFold) == "OFF");
+    // A click on neither part of the fold, or on a fold that takes no input, changes nothing.
+    CHECK_FALSE(test.manager().ApplyPreviewClick(PreviewCode::CenterFold, {.detail = 2}));
+    CHECK(test.value(Id::CenterFold) == "OFF");
+    test.item(Id::CenterFold).SetReadOnly(true);
+    CHECK_FALSE(test.manager().ApplyPreviewClick(PreviewCode::CenterFold, {.detail = 1}));
+    CHECK(test.value(Id::CenterFold) == "OFF");
+    CHECK_FALSE(test.pdl().finisher.has(FinisherFlag::CenterFold));
 }
 
 TEST_CASE("each trimmer choice is kept in its own bits, and read back from them") {
