@@ -1133,6 +1133,18 @@ TEST_CASE("the centre fold's commands refuse a fold that the rules hide") {
     CHECK_FALSE(test.manager().ApplyPreviewClick(PreviewCode::CenterFold, {.detail = 1}));
     CHECK(test.value(Id::CenterFold) == "OFF");
     CHECK_FALSE(test.pdl().finisher.has(FinisherFlag::CenterFold));
+    test.item(Id::CenterFold).SetReadOnly(false);
+
+    // Outside a booklet only the application's own booklet has a centre fold to put back to its default, which the
+    // settings then hold.
+    test.Select(Id::PrintingSides, "TWOSIDED");
+    test.pdl().finisher.Set(FinisherFlag::CenterFold);
+    CHECK(test.Run(SdkMode::SetDefault, Function::CenterFold) == SdkResult::Disabled);
+    CHECK(test.Run(SdkMode::SetDefault, Function::CenterFoldMode) == SdkResult::Disabled);
+    CHECK(test.pdl().finisher.has(FinisherFlag::CenterFold));
+    CHECK(test.Run(SdkMode::SetDefault, Function::SaddleStitchBooklet) == SdkResult::Ok);
+    CHECK(test.value(Id::CenterFold) == "OFF");
+    CHECK_FALSE(test.pdl().finisher.has(FinisherFlag::CenterFold));
 }
 
 TEST_CASE("each trimmer choice is kept in its own bits, and read back from them") {
