@@ -893,6 +893,9 @@ TEST_CASE("the advanced quality lists of this driver, and the colour toner volum
     CHECK(test.options(Id::DensityAdjust) == "OFF MS2 MS1 ZERO PS1 PS2");
     CHECK(test.options(Id::HyperSharpness) == "DEFAULT BLURRING OFF WEAK MIDDLE STRONG");
     CHECK(test.options(Id::GrayOut) == "PRINTDEFAULT OFF TEXTGRAPHIC");
+    CHECK(test.options(Id::AdvancedSmooth) == "PRINTDEFAULT OFF SMOOTH1 SMOOTH2");
+    test.Select(Id::AdvancedSmooth, "SMOOTH2");
+    CHECK(std::to_underlying(quality.advancedSmoothing) == 3);
     test.Select(Id::GrayOut, "OFF");
     CHECK(test.settings().quality.grayCompensation == GrayCompensation::Text);
     test.Select(Id::ImageCompressionMixed, "OFF");
