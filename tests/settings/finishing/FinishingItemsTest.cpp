@@ -1318,8 +1318,8 @@ TEST_CASE("commands see the fold patterns of the chosen fold, and the saddle fol
 }
 
 TEST_CASE(
-    "a rule action on the fold width takes the record again, and a width that moved is stored within the paper's "
-    "limits") {
+    "a rule action on the fold width takes the record and the paper's limits again, and a width that moved is stored "
+    "within them") {
     Finisher test;
     PdlFinishingSettings& finishing = test.pdl();
     finishing.foldWidth = 1000;
@@ -1329,6 +1329,16 @@ TEST_CASE(
     CHECK(test.Act(SettingId::FoldASideWidth, {"PAPERSIZE"}));
     const AdjustLimits limits = GetFoldAdjustLimits(test.settings().page.outputPaper.form);
     CHECK(finishing.foldWidth == limits.metric.max);
+
+    // A paper of another fold: the field's range follows it.
+    REQUIRE(test.device().finishing.has(Finishing::SaddleStitch));
+    test.settings().page.outputPaper.form = PaperCode::Legal;
+    CHECK(test.Act(SettingId::FoldASideWidth, {"PAPERSIZE"}));
+    const auto& field = dynamic_cast<const CmSvNumeric&>(test.item(SettingId::FoldASideWidth));
+    const AdjustLimits legal = GetFoldAdjustLimits(PaperCode::Legal);
+    REQUIRE(legal.metric.max != limits.metric.max);
+    CHECK(field.minimum() == legal.metric.min);
+    CHECK(field.maximum() == legal.metric.max);
 }
 
 TEST_CASE("mixed sizes are chosen by command only while the job mixes them") {
