@@ -374,6 +374,34 @@ TEST_CASE("A watermark's colours stand in whole rows, closed too, each named bes
     REQUIRE(dialog.Cancel());
 }
 
+TEST_CASE("A watermark's sample shows it framed as it is framed, square or round") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog dialog(test.context(), DialogId::Watermark);
+    dialog.control(control::AddWatermark).Click();
+    REQUIRE(dialog.control(control::WatermarkSquareFrame).enabled());
+    RECT box{};
+    GetClientRect(dialog.control(control::WatermarkPreview).handle(), &box);
+    const auto sample = [&](ControlId frame) {
+        dialog.control(frame).Click();
+        return PixelsPaintedBy(box, [&](HDC target) {
+            DRAWITEMSTRUCT item{.CtlType = ODT_STATIC,
+                                .CtlID = std::to_underlying(control::WatermarkPreview),
+                                .itemAction = ODA_DRAWENTIRE,
+                                .hwndItem = dialog.control(control::WatermarkPreview).handle(),
+                                .hDC = target,
+                                .rcItem = box};
+            dialog.page().Send(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+        });
+    };
+    const std::vector<COLORREF> unframed = sample(control::WatermarkNoFrame);
+    const std::vector<COLORREF> square = sample(control::WatermarkSquareFrame);
+    const std::vector<COLORREF> round = sample(control::WatermarkRoundFrame);
+    CHECK(square != unframed);
+    CHECK(round != unframed);
+    CHECK(square != round);
+    REQUIRE(dialog.Cancel());
+}
+
 TEST_CASE("A watermark's typeface is one of the system's TrueType faces, but for Symbol") {
     std::vector<std::wstring> trueType;
     {
