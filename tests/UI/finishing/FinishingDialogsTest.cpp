@@ -608,26 +608,30 @@ TEST_CASE("the first number of the copies lies from 1 to the most copies that th
 }
 
 TEST_CASE("a shift of the print position is checked only while the origin is shifted, and is stored downwards") {
-    TestSettings test;
-    REQUIRE(test.context().has(FeatureId::PrintPositionPerSide));
-    const bool inches = test.context().userData().usesInches();
-    test.settings().pdl.finishing.backShiftTop = -7;
-    test.Reload();
-    {
+    for (const bool inches : {true, false}) {
+        CAPTURE(inches);
+        const ScopedMeasurement measurement(inches ? L"1" : L"0");
+        TestSettings test;
+        REQUIRE(test.context().has(FeatureId::PrintPositionPerSide));
+        REQUIRE(test.context().userData().usesInches() == inches);
+        test.settings().pdl.finishing.backShiftTop = -7;
+        test.Reload();
+        {
+            TestDialog dialog(test.context(), DialogId::DrawingShift);
+            CHECK(dialog.control(control::BackShiftTop).text() == (inches ? L"0.3" : L"7"));
+            dialog.control(control::FrontShiftRight).Type(L"99");
+            REQUIRE(dialog.Confirm());
+        }
+        test.settings().pdl.finishing.output.Set(OutputFlag::ShiftOrigin);
         TestDialog dialog(test.context(), DialogId::DrawingShift);
-        CHECK(dialog.control(control::BackShiftTop).text() == (inches ? L"0.3" : L"7"));
-        dialog.control(control::FrontShiftRight).Type(L"99");
+        // Entries are cut to the unit: 2.09 in counts as 2.0, 50.9 mm as 50.
+        CheckRefused(dialog, control::FrontShiftRight, inches ? L"2.1" : L"-51", MessageId::ShiftOutOfRange);
+        dialog.control(control::FrontShiftRight).Type(inches ? L"2.09" : L"50.9");
+        dialog.control(control::FrontShiftTop).Type(inches ? L"0.5" : L"13");
         REQUIRE(dialog.Confirm());
+        CHECK(test.settings().pdl.finishing.frontShiftTop == -13);
+        CHECK(test.settings().pdl.finishing.frontShiftRight == 50);
     }
-    test.settings().pdl.finishing.output.Set(OutputFlag::ShiftOrigin);
-    TestDialog dialog(test.context(), DialogId::DrawingShift);
-    // Entries are cut to the unit: 2.09 in counts as 2.0, 50.9 mm as 50.
-    CheckRefused(dialog, control::FrontShiftRight, inches ? L"2.1" : L"-51", MessageId::ShiftOutOfRange);
-    dialog.control(control::FrontShiftRight).Type(inches ? L"2.09" : L"50.9");
-    dialog.control(control::FrontShiftTop).Type(inches ? L"0.5" : L"13");
-    REQUIRE(dialog.Confirm());
-    CHECK(test.settings().pdl.finishing.frontShiftTop == -13);
-    CHECK(test.settings().pdl.finishing.frontShiftRight == 50);
 }
 
 TEST_CASE("a single-function printer checks the print position in the fields its dialog shows") {
