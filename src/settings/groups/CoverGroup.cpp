@@ -2,7 +2,6 @@
 
 #include "context/messages/PCMessage.h"
 #include "device/ResourceLocale.h"
-#include "device/paper/PaperRules.h"
 #include "ids/Locales.h"
 #include "ids/PaperDialogs.h"
 #include "ids/SettingPages.h"
@@ -118,7 +117,7 @@ public:
 
         WantedPaper paper = ReadWantedPaper(context(), action[1]);
         if (cover_ == InserterUse::FrontCover && isBookletOnDoubleSheets()) {
-            paper.code = GetDoubledPaperCode(paper.code, MatchesResourceString(context().core(), text::OverseasLocale));
+            paper = DoubledSheetOf(paper, MatchesResourceString(context().core(), text::OverseasLocale));
         }
         const auto current = static_cast<PaperSource>(cover_ == InserterUse::FrontCover
                                                           ? context().settings().pdl.paper.frontCoverSource

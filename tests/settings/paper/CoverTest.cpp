@@ -98,6 +98,16 @@ TEST_CASE("the front cover of a booklet that the device folds without spooling i
     spooling = SpoolMode::Disabled;
     CHECK(test.Act(Id::FrontCoverSource, {"CHANGEPAPER", "A4"}) == "CASSETTE2");
     CHECK(test.Act(Id::BackCoverSource, {"CHANGEPAPER", "A4"}) == "CASSETTE1");
+    // A drawer of A4 alone cannot feed that sheet, so it is not kept for the front cover; the A3 drawer is.
+    PdlPaperSettings& paper = settings.pdl.paper;
+    paper.frontCoverSource = paper.backCoverSource = PaperSource::Drawer1;
+    CHECK(test.Act(Id::FrontCoverSource, {"CHECKPAPER", "A4"}) == "CASSETTE2");
+    CHECK(test.Act(Id::FrontCoverSource, {"INIT_CHECKPAPER", "A4"}) == "CASSETTE2");
+    CHECK(test.Act(Id::BackCoverSource, {"CHECKPAPER", "A4"}) == "CASSETTE1");
+    CHECK_FALSE(test.Act(Id::BackCoverSource, {"INIT_CHECKPAPER", "A4"}));
+    paper.frontCoverSource = PaperSource::Drawer2;
+    CHECK(test.Act(Id::FrontCoverSource, {"CHECKPAPER", "A4"}) == "CASSETTE2");
+    CHECK_FALSE(test.Act(Id::FrontCoverSource, {"INIT_CHECKPAPER", "A4"}));
 
     // Any one of the three missing, the cover is A4.
     spooling = SpoolMode::Automatic;

@@ -2,6 +2,7 @@
 
 #include "core/PaperKeywords.h"
 #include "device/DeviceRecord.h"
+#include "device/paper/PaperRules.h"
 #include "device/source/PaperSourceTable.h"
 #include "settings/PaperSizeQueries.h"
 #include "settings/commands/DeviceUnits.h"
@@ -63,17 +64,24 @@ std::optional<MessageId> FindInsertCollision(const DeviceRecord& device, const P
 
 WantedPaper ReadWantedPaper(const DriverContext& context, std::string_view keyword) {
     const DriverDataRecord* driverData = context.core().driverData();
+    const PaperSizeEntry* form = GetPaperSizeByKeyword(context, keyword);
     WantedPaper paper{.code = FindPaperCode(keyword).value_or(driverData ? driverData->defaultPaper : PaperCode::A4),
-                      .form = GetPaperSizeByKeyword(context, keyword),
+                      .form = form ? std::optional(form->code) : std::nullopt,
                       .standardSized = false};
-    if (IsUserPaperKeyword(keyword) && paper.form) {
-        paper.standardSized = IsCustomPaperStandardSized(context, paper.form->code);
-    }
+    if (IsUserPaperKeyword(keyword) && paper.form)
+        paper.standardSized = IsCustomPaperStandardSized(context, *paper.form);
     return paper;
 }
 
+WantedPaper DoubledSheetOf(const WantedPaper& paper, bool as11x17) {
+    WantedPaper sheet = paper;
+    sheet.code = GetDoubledPaperCode(paper.code, as11x17);
+    if (paper.form) sheet.form = GetDoubledPaperCode(*paper.form, as11x17);
+    return sheet;
+}
+
 bool CanKeepSource(const DriverContext& context, const WantedPaper& paper, PaperSource current) {
-    return !paper.form || IsPaperSizeAvailableForSource(context, current, paper.form->code);
+    return !paper.form || IsPaperSizeAvailableForSource(context, current, *paper.form);
 }
 
 PaperSource ChooseSourceFor(const DriverContext& context, const WantedPaper& paper, PaperSource current,

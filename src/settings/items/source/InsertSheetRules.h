@@ -33,12 +33,16 @@ std::optional<MessageId> FindInsertCollision(const DeviceRecord& device, const P
 
 /// A paper that a rule names, as the lists of inserted sheets and covers look for a source of it.
 struct WantedPaper {
-    PaperCode code;              // the printer's default paper for a word that names none
-    const PaperSizeEntry* form;  // null when the printer has no form of that name
-    bool standardSized;          // a user-defined size with the measures of a standard one
+    PaperCode code;                 // the printer's default paper for a word that names none
+    std::optional<PaperCode> form;  // the printer's form of that name; none when it has no such form
+    bool standardSized;             // a user-defined size with the measures of a standard one
 };
 
 WantedPaper ReadWantedPaper(const DriverContext& context, std::string_view keyword);
+
+/// The sheet of twice the size of `paper`, which a booklet's front cover takes where the device folds the booklet
+/// from such sheets: the source must feed that sheet, both where it is kept and where one is searched.
+WantedPaper DoubledSheetOf(const WantedPaper& paper, bool as11x17);
 
 /// True when `current` takes `paper`, or when the printer has no such form to check it against.
 bool CanKeepSource(const DriverContext& context, const WantedPaper& paper, PaperSource current);
