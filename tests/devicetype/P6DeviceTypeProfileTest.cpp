@@ -85,12 +85,17 @@ TEST_CASE("a type chosen by hand takes the device's own settings only when the t
     DeviceTypeId{DeviceCategory::OfficeMfp, 9}.AssignTo(device);
     device.functions.Set(DeviceFunction::TypeChosenByHand);
 
+    // The model name of the device before is forgotten; a fetch brings the device's own.
+    SetFieldText(device.modelName, "Velmo Former");
     device.autoGetDeviceInfo = 0;
     CHECK(profile.ApplyDeviceInformation(nullptr) == TypeOutcome::Applied);
     CHECK(device.engineSpeed != 50);
+    CHECK(FieldText(device.modelName).empty());
+    SetFieldText(device.modelName, "Velmo Former");
     device.autoGetDeviceInfo = 1;
     CHECK(profile.ApplyDeviceInformation(nullptr) == TypeOutcome::Fetched);
     CHECK(device.engineSpeed == 50);
+    CHECK(FieldText(device.modelName) == "Velmo C500");
     CHECK(DeviceTypeId::Of(device) == DeviceTypeId{DeviceCategory::OfficeMfp, 9});
 }
 
@@ -116,6 +121,7 @@ TEST_CASE_FIXTURE(MonoPrinter, "without the device's configuration the type in u
 
 TEST_CASE_FIXTURE(MonoPrinter, "an imported type is found by its model, and stays while it is in use") {
     DeviceRecord type = ImportedType(L"Ours", L"Model 7");
+    SetFieldText(type.modelName, "Model 7");
     type.engineSpeed = 70;
     type.enabled.Set(FlagId::PrintProcessor);
     REQUIRE(profile.store().Add(type));
@@ -131,6 +137,7 @@ TEST_CASE_FIXTURE(MonoPrinter, "an imported type is found by its model, and stay
     CHECK(profile.ApplyDeviceInformation(nullptr) == TypeOutcome::Applied);
     CHECK(profile.GetTypeDisplayName() == L"Ours");
     CHECK(device.engineSpeed == 70);
+    CHECK(FieldText(device.modelName).empty());  // the type's, not the device's
     CHECK(device.changes.sizeClass == 3);
     CHECK_FALSE(device.enabled.has(FlagId::PrintProcessor));
     CHECK_FALSE(profile.RemoveImportedType(L"Ours", nullptr));

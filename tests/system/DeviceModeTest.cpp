@@ -788,6 +788,29 @@ TEST_CASE_FIXTURE(DeviceModeInterface,
     CHECK(log.events()[0].texts.at(0) == L"VelmoDeviceMode");
 }
 
+TEST_CASE_FIXTURE(DeviceModeInterface,
+                  "a staple position that the rules grey is refused through the interface, and changes nothing") {
+    constexpr DWORD kStaplePosition = 0x1006A;
+    constexpr DWORD kTop = 2;  // one staple along the top edge, which the rules grey for the default job
+    Binding* binding = init_(name.c_str(), defaults.get());
+    REQUIRE(binding != nullptr);
+    for (Binding** bound : {static_cast<Binding**>(nullptr), &binding}) {
+        CAPTURE(bound != nullptr);
+        SettingsBuffer settings = defaults;
+        DWORD before = 0;
+        REQUIRE(Run(kGet, kStaplePosition, settings, &before, bound) == 0);
+        REQUIRE(before != kTop);
+        const Bytes held = settings.bytes();
+        DWORD position = kTop;
+        CHECK(Run(kSet, kStaplePosition, settings, &position, bound) == 3);
+        CHECK(settings.bytes() == held);
+        DWORD after = 0;
+        CHECK(Run(kGet, kStaplePosition, settings, &after, bound) == 0);
+        CHECK(after == before);
+    }
+    CHECK(Close(binding) == 0);
+}
+
 /// A printer's record as a program hands it in, edited through the driver's own reading of it.
 class EditedRecord {
 public:
