@@ -108,6 +108,11 @@ TEST_CASE("the front cover of a booklet that the device folds without spooling i
     paper.frontCoverSource = PaperSource::Drawer2;
     CHECK(test.Act(Id::FrontCoverSource, {"CHECKPAPER", "A4"}) == "CASSETTE2");
     CHECK_FALSE(test.Act(Id::FrontCoverSource, {"INIT_CHECKPAPER", "A4"}));
+    // A source that feeds the back cover's sheet is kept, though a search would begin with another.
+    load(PaperSource::Drawer2, PaperCode::A4);
+    paper.backCoverSource = PaperSource::Drawer2;
+    CHECK(test.Act(Id::BackCoverSource, {"CHECKPAPER", "A4"}) == "CASSETTE2");
+    CHECK(test.Act(Id::BackCoverSource, {"CHANGEPAPER", "A4"}) == "CASSETTE1");
 
     // Any one of the three missing, the cover is A4.
     spooling = SpoolMode::Automatic;
