@@ -1421,6 +1421,32 @@ TEST_CASE("a cover of its own chosen by type makes the paper sources again from 
     CHECK(test.settings().source.selection == PaperSelection::AddCover);
 }
 
+TEST_CASE("the booklet cover keeps the cover's medium chosen in the single-function printer's library") {
+    TestSettings test(DeviceModel::Mono);
+    test.device().enabled.Set(FlagId::MediaLibrary);
+    test.Rebuild();
+    REQUIRE(test.context().has(FeatureId::SfpMediaLibrary));
+    test.settings().source.selection = PaperSelection::AddCover;
+    test.settings().pdl.paper.firstPageMedia = {};
+    test.Reload();
+    constexpr MediaChoice kHeavy1{BrandId::BuiltIn, MediaId::Heavy};
+    TestDialog dialog(test.context(), DialogId::BookletCover);
+    // Where the cover takes paper of its own, the printer's library opens from the page, and chooses its medium.
+    REQUIRE(dialog.control(control::SfpMediaLibraryButton).visible());
+    dialog.control(control::SfpMediaLibraryButton).Click();
+    const Window library = dialog.driver().top();
+    library.control(control::CoverPageMediaButton).Click();
+    const Window media = dialog.driver().top();
+    media.control(control::MediaList).Select(L"Heavy 1");
+    media.Answer(IDOK);
+    library.Answer(IDOK);
+    CHECK(dialog.Dismiss() == MessageId::None);
+    CHECK(test.settings().pdl.paper.firstPageMedia == kHeavy1);
+    REQUIRE(dialog.Confirm());
+    CHECK(test.settings().pdl.paper.firstPageMedia == kHeavy1);
+    CHECK(test.settings().source.selection == PaperSelection::AddCover);
+}
+
 TEST_CASE("the booklet cover takes no command without the device's configuration") {
     TestSettings test;
     test.context().userData().members().configuration.reset();
