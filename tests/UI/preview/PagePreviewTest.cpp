@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 #include "UI/preview/PictureControl.h"
@@ -203,6 +204,7 @@ TEST_CASE("a booklet's sheet folds between its two pages, side by side for uprig
 
 TEST_CASE("the sheet among the staple positions lies as the page does, clear of the options beside it") {
     for (const DialogId id : {DialogId::Staple, DialogId::WizardStaple}) {
+        RECT upright{};
         for (const short orientation : {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE}) {
             CAPTURE(std::to_underlying(id));
             CAPTURE(orientation);
@@ -210,10 +212,19 @@ TEST_CASE("the sheet among the staple positions lies as the page does, clear of 
             test.settings().dm.dmOrientation = orientation;
             TestDialog dialog(test.context(), id);
             const RECT sheet = GetDlgItemPlace(dialog.page().handle(), control::StaplePicture);
-            const bool wide = sheet.right - sheet.left > sheet.bottom - sheet.top;
-            CHECK(wide == (orientation == DMORIENT_LANDSCAPE));
+            const LONG width = sheet.right - sheet.left;
+            const LONG height = sheet.bottom - sheet.top;
+            CHECK((width > height) == (orientation == DMORIENT_LANDSCAPE));
             CHECK(GetDlgItemPlace(dialog.page().handle(), control::StapleLeft).right < sheet.left);
             CHECK(sheet.right < GetDlgItemPlace(dialog.page().handle(), control::StapleRight).left);
+            if (orientation == DMORIENT_PORTRAIT) {
+                upright = sheet;
+            } else {
+                // Turned about its centre, half as wide again as it is tall.
+                CHECK(std::abs((sheet.left + sheet.right) - (upright.left + upright.right)) <= 1);
+                CHECK(std::abs((sheet.top + sheet.bottom) - (upright.top + upright.bottom)) <= 1);
+                CHECK(std::abs(2 * width - 3 * height) <= 4);
+            }
             REQUIRE(dialog.Cancel());
         }
     }
