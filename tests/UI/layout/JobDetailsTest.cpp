@@ -236,10 +236,37 @@ TEST_CASE("Each carbon copy source is drawn with a box before its name, ticked w
         CHECK(shown.HasColourIn(box(1), locked ? kGreyTick : kTick));
         CHECK_FALSE(shown.HasColourIn(box(1), locked ? kTick : kGreyTick));
         CHECK_FALSE(shown.HasColourIn(box(0), kTick));
+        // The box stands wholly before the name.
+        CHECK_FALSE(shown.HasColourIn(name(1), locked ? kGreyTick : kTick));
         // The name of a row that is not selected, in the list's ink, or greyed.
         CHECK(shown.HasColourIn(name(1), GetSysColor(locked ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT)));
         CHECK(dialog.Cancel());
     }
+}
+
+TEST_CASE("The focused carbon copy source is framed only while the list has the focus") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog dialog(test.context(), DialogId::CarbonCopy);
+    const HWND list = dialog.control(control::CarbonCopySources).handle();
+    const RECT area{0, 0, 120, 16};
+    const auto drawn = [&](UINT state) {
+        return PixelsPaintedBy(area, [&](HDC target) {
+            DRAWITEMSTRUCT row{.CtlType = ODT_LISTVIEW,
+                               .CtlID = std::to_underlying(control::CarbonCopySources),
+                               .itemID = 1,
+                               .itemAction = ODA_DRAWENTIRE,
+                               .itemState = state,
+                               .hwndItem = list,
+                               .hDC = target,
+                               .rcItem = area};
+            dialog.page().Send(WM_DRAWITEM, row.CtlID, reinterpret_cast<LPARAM>(&row));
+        });
+    };
+    dialog.driver().Perform([&] { SetFocus(list); });
+    CHECK(drawn(ODS_FOCUS) != drawn(0));
+    dialog.driver().Perform([&] { SetFocus(dialog.control(control::Ok).handle()); });
+    CHECK(drawn(ODS_FOCUS) == drawn(0));
+    CHECK(dialog.Cancel());
 }
 
 TEST_CASE("The document name can be given only where the device takes one, and is cut at 255 bytes") {
