@@ -241,6 +241,30 @@ TEST_CASE_FIXTURE(Fixture, "a label, which gets no mouse moves of its own, shows
     CHECK(Tip() == nullptr);
 }
 
+TEST_CASE_FIXTURE(Fixture, "an information sign draws itself, and lights up while its tip shows") {
+    HWND sign = window.Add(WC_STATICW, kFirst);
+    MoveWindow(sign, 10, 10, 32, 32, TRUE);
+    CmTooltip& tooltip = window.Open().tooltip();
+    tooltip.AddTool({.kind = ToolKind::InfoIcon, .control = kFirst, .text = text::GeneralHelp});
+    tooltip.EnableTool(kFirst, true);
+    SetActiveWindow(window.window());
+    const auto shown = [&] {
+        InvalidateRect(sign, nullptr, TRUE);
+        UpdateWindow(sign);
+        const WindowDc dc(sign);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) pixels.push_back(GetPixel(dc.get(), x, y));
+        }
+        return pixels;
+    };
+    const std::vector<COLORREF> unlit = shown();
+    CHECK(std::ranges::count(unlit, unlit.front()) < std::ssize(unlit));
+    SendMessageW(sign, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    REQUIRE(Tip() != nullptr);
+    CHECK(shown() != unlit);
+}
+
 TEST_CASE_FIXTURE(Fixture, "a label's own tip shows the first 128 characters of its text") {
     HWND label = window.Add(WC_STATICW, kFirst);
     for (const size_t length : {size_t{127}, size_t{128}, size_t{200}}) {
