@@ -403,6 +403,44 @@ TEST_CASE_FIXTURE(Keys, "a value set byte by byte is written as the word of the 
 }
 
 TEST_CASE_FIXTURE(Keys,
+                  "a detail of one byte is written from its own byte and read into it, beside details that are set") {
+    const std::wstring colors[] = {L"black", L"cyan", L"magenta"};
+    TypeFileDocument file;
+    // The seven detail dots of each colour stand side by side, and so do the printer's own sharpness and the
+    // finishing default.
+    for (size_t color = 0; color < 3; ++color) {
+        for (size_t dot = 0; dot < 7; ++dot) {
+            const uint8_t size = static_cast<uint8_t>(2 + color * 7 + dot);
+            StoreAt(WritableBytesOf(device), 11516 + 16 * color + dot, size);
+            file[kSettings + L"details.SecureDetails.DetailDot." + colors[color] + std::to_wstring(dot) + L".value"] = {
+                std::to_wstring(size)};
+        }
+    }
+    StoreAt(WritableBytesOf(device), 11459, uint8_t{2});
+    StoreAt(WritableBytesOf(device), 11460, uint8_t{3});
+    file[kSettings + L"details.single.HyperSharpnessPrn.value"] = {L"Pattern 2"};
+    file[kSettings + L"details.FinishingDefault.value"] = {L"none"};
+
+    for (const auto& [key, words] : file) {
+        CAPTURE(key);
+        CHECK(Export(key.substr(6)) == words);
+    }
+
+    // The cyan LVBC big dot, just after the black dots and their reserved byte, keeps what it holds.
+    device = BareDevice();
+    StoreAt(WritableBytesOf(device), 11524, int32_t{40});
+    Import(file);
+    for (size_t color = 0; color < 3; ++color) {
+        for (size_t dot = 0; dot < 7; ++dot) {
+            CHECK(StoredAt<uint8_t>(device, 11516 + 16 * color + dot) == 2 + color * 7 + dot);
+        }
+    }
+    CHECK(StoredAt<uint8_t>(device, 11459) == 2);
+    CHECK(StoredAt<uint8_t>(device, 11460) == 3);
+    CHECK(StoredAt<int32_t>(device, 11524) == 40);
+}
+
+TEST_CASE_FIXTURE(Keys,
                   "the choices of a job owner's name are single bytes, read and written beside their neighbours") {
     const std::wstring defaults = L"device-settings.other-settings.user-information-setting.default-value-settings.";
     const std::wstring nameSource = defaults + L"name-to-set.user-name.value";
