@@ -343,7 +343,9 @@ bool PaperSourceProc::RouteCommand(const Command& command) {
     return PDLSvBsProc::OnCommand(command);
 }
 
-/// A postcard or an envelope is fed where such paper goes, whatever the defaults say.
+/// A postcard or an envelope is fed where such paper goes, whatever the defaults say. The defaults bring back the
+/// method, by source or by type, but not the source field that the printer reads for it: storing the method again
+/// makes the source follow, so that the pages are fed as the page shows.
 void PaperSourceProc::RestoreSourceDefaults(const Command& command, bool& changed) {
     WorkingSettingsRecord& record = settings();
     const bool perPageMedia = context().has(FeatureId::PaperPerPage) || context().has(FeatureId::SfpMediaLibrary);
@@ -353,7 +355,7 @@ void PaperSourceProc::RestoreSourceDefaults(const Command& command, bool& change
         changed = PDLSvBsProc::OnCommand(command);
         record.source.setMedia(media);
         ReloadGroup();
-        CommitSilently({SettingId::PaperType});
+        CommitSilently({SettingId::PaperType, SettingId::PaperMethod});
     } else {
         changed = PDLSvBsProc::OnCommand(command);
         if (context().has(FeatureId::SfpMediaLibrary)) AdjustMainMediaForPaperKind(context(), record);
@@ -361,6 +363,7 @@ void PaperSourceProc::RestoreSourceDefaults(const Command& command, bool& change
             const CmSvConflict::Silence silence(*manager());
             ReloadGroup();
         }
+        CommitSilently({SettingId::PaperMethod});
     }
     RefreshPreview();
     if (!context().has(FeatureId::NoMediaLibrary)) BuildPaperSourceTableFromUnits(device());

@@ -1,5 +1,6 @@
 #include "support/TestText.h"
 
+#include <utility>
 #include <vector>
 
 #include "base/Handles.h"
@@ -7,6 +8,7 @@
 #include "context/PDLUserData.h"
 #include "core/PaperKeywords.h"
 #include "core/datafile/DriverDataRecord.h"
+#include "core/record/RecordCache.h"
 #include "device/media/PaperTypes.h"
 #include "device/source/PaperSourceTable.h"
 #include "devinfo/MediaCatalog.h"
@@ -426,14 +428,17 @@ TEST_CASE(
     }
 }
 
+/// A single-function printer without a media library, where one medium serves the whole job.
+void MakeSingleMediumPrinter(TestSettings& test) {
+    test.device().kind = DeviceKind::Sfp;
+    test.device().enabled.Clear(FlagId::MediaLibrary);
+    test.Rebuild();
+}
+
 TEST_CASE("Restore defaults on Paper Source feeds an envelope size from envelopes where one medium serves the job") {
     const auto restoredFor = [](bool singleFunction, PaperCode size) {
         TestSettings test(DeviceModel::Colour);
-        if (singleFunction) {
-            test.device().kind = DeviceKind::Sfp;
-            test.device().enabled.Clear(FlagId::MediaLibrary);
-            test.Rebuild();
-        }
+        if (singleFunction) MakeSingleMediumPrinter(test);
         REQUIRE(test.context().has(FeatureId::PaperPerPage) == !singleFunction);
         REQUIRE_FALSE(test.context().has(FeatureId::SfpMediaLibrary));
         test.Select(SettingId::PageSize, KeywordOf(size));
@@ -447,6 +452,35 @@ TEST_CASE("Restore defaults on Paper Source feeds an envelope size from envelope
     CHECK(restoredFor(true, PaperCode::EnvelopeDL) == MediaId::Envelope);
     // Where the pages take media of their own, the job's medium is the default one.
     CHECK(restoredFor(false, PaperCode::Envelope10) == MediaId::PrinterDefault);
+}
+
+TEST_CASE("Restore defaults on Paper Source feeds the pages as the method it shows, by type or from a drawer") {
+    for (const auto [singleFunction, defaultsByType] : {std::pair{false, true}, {false, false}, {true, true}}) {
+        CAPTURE(singleFunction);
+        CAPTURE(defaultsByType);
+        TestSettings test(DeviceModel::Colour);
+        // Where one medium serves the job, the page restores it before the method is stored.
+        if (singleFunction) MakeSingleMediumPrinter(test);
+        REQUIRE(test.context().has(FeatureId::PaperPerPage) == !singleFunction);
+        WorkingSettingsRecord& defaults = *test.context().core().records().defaults;
+        for (WorkingSettingsRecord* record : {&test.settings(), &defaults}) {
+            record->source.selection = PaperSelection::InsertSheets;
+        }
+        defaults.pdl.paper.flags.Assign(PaperFlag::ByPaperType, defaultsByType);
+        defaults.setDefaultSource(defaultsByType ? PaperSource::ByPaperType : PaperSource::Drawer1);
+        test.Reload();
+        // The user feeds the pages from the second drawer, or leaves it for their type.
+        test.Select(SettingId::TextPaperSource, "CASSETTE2");
+        if (!defaultsByType) test.Select(SettingId::PaperMethod, "PAPERTYPE");
+
+        TestDialog page(test.context(), DialogId::PaperSource);
+        page.control(control::RestoreDefaults).Click();
+        CHECK(page.control(control::SelectByType).checked() == defaultsByType);
+        REQUIRE(page.Confirm());
+        CHECK(test.settings().pdl.paper.flags.has(PaperFlag::ByPaperType) == defaultsByType);
+        // The source that the printer reads says the same: by type, or the defaults' own drawer.
+        CHECK(test.settings().defaultSource() == defaults.defaultSource());
+    }
 }
 
 }  // namespace
