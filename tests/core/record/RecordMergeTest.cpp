@@ -404,6 +404,61 @@ TEST_CASE_FIXTURE(Fixture, "a merge settles what the core's own settings rule ou
     }
 }
 
+/// The printer's defaults after a merge of a colour job whose user chose how its colours are matched: every object
+/// matched, and of one kind, which is not the objective's alternative.
+WorkingSettingsRecord MergeMatchedByHand(CoreContext& core, MatchingKind kind) {
+    WorkingSettingsRecord source = *GetDefaultWorkingRecord(core);
+    source.graphics.colorMode = OutputColor::Color;
+    source.graphics.flags.Set(GraphicsFlag::ManualColor);
+    for (ObjectColor& object : source.color.objects) {
+        object.kind = kind;
+        object.matching = MatchingState::On;
+    }
+    source.pdl.quality.matchingFlags.Clear(MatchingFlag::AlternativeGeneral);
+    WorkingSettingsRecord target = *GetDefaultWorkingRecord(core);
+    REQUIRE(MergeSettingsRecord(core, MergeMode::Caller, source, target));
+    return target;
+}
+
+TEST_CASE("a job's colour matching chosen by hand keeps its kinds, as far as the printer can match them") {
+    using enum MatchingKind;
+    // A printer that is not a generic one, whose objective would take the choice back.
+    const struct {
+        bool controller;
+        MatchingKind asked;
+        bool kept;
+    } cases[] = {
+        {true, Perceptual, true},
+        {true, Colorimetric, true},
+        {true, Saturation, true},
+        {true, AbsoluteColorimetric, true},
+        {false, Perceptual, true},
+        {false, Colorimetric, true},
+        {false, Saturation, true},
+        // Only a controller in front of the printer matches absolute colorimetry.
+        {false, AbsoluteColorimetric, false},
+    };
+    TestCore context;
+    context.device().enabled.Clear({FlagId::GenericCompatible, FlagId::TrueCms});
+    for (const auto& [controller, asked, kept] : cases) {
+        CAPTURE(controller);
+        CAPTURE(std::to_underlying(asked));
+        context.device().enabled.Assign(FlagId::ExternalController, controller);
+        const WorkingSettingsRecord merged = MergeMatchedByHand(context.StoreAndReopen(), asked);
+        CHECK(merged.graphics.flags.has(GraphicsFlag::ManualColor));
+        for (const ObjectColor& object : merged.color.objects) CHECK((object.kind == asked) == kept);
+    }
+
+    // A black-and-white printer, whose data has no colour, takes absolute colorimetry as the relative kind.
+    context.device().colorClass = ColorClass::Mono;
+    CoreContext& core = context.StoreAndReopen();
+    REQUIRE(core.driverData()->color == TriState::Disable);
+    for (const auto& [asked, merged] : {std::pair{AbsoluteColorimetric, Colorimetric}, {Saturation, Saturation}}) {
+        CAPTURE(std::to_underlying(asked));
+        for (const ObjectColor& object : MergeMatchedByHand(core, asked).color.objects) CHECK(object.kind == merged);
+    }
+}
+
 TEST_CASE_FIXTURE(
     Fixture,
     "a merge keeps a medium's bin where the device offers its media as bins, and no source that the printer lacks") {
