@@ -39,6 +39,13 @@ HINSTANCE WINAPI NoteAddress(HWND, const wchar_t*, const wchar_t* address, const
     return nullptr;
 }
 
+std::vector<UINT> beeps;
+
+BOOL WINAPI NoteBeep(UINT kind) {
+    beeps.push_back(kind);
+    return TRUE;
+}
+
 }  // namespace
 
 RegistryKeyOpenings::RegistryKeyOpenings() : redirect_(ModuleHandle(), "RegOpenKeyExW", CountingOpenKey) {
@@ -63,6 +70,14 @@ const std::wstring& ShellOpenings::address() const {
 
 void ShellOpenings::Reset() {
     openedAddress.clear();
+}
+
+Beeps::Beeps() : redirect_(ModuleHandle(), "MessageBeep", NoteBeep) {
+    beeps.clear();
+}
+
+const std::vector<UINT>& Beeps::kinds() const {
+    return beeps;
 }
 
 }  // namespace velmo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/Bytes.h"
 #include "base/Windows.h"
@@ -58,6 +59,20 @@ public:
     /// The last address opened since this was made, or since the last `Reset`; empty when none.
     [[nodiscard]] const std::wstring& address() const;
     void Reset();
+
+private:
+    ImportRedirect redirect_;
+};
+
+/// Keeps the beeps by which the code linked into the test program refuses input or tells of a fault, for as long as it
+/// lives, and sounds none.
+class Beeps {
+public:
+    Beeps();
+
+    /// The kind of each beep since this was made (`MB_ICONASTERISK`, `MB_OK`...), in order.
+    [[nodiscard]] const std::vector<UINT>& kinds() const;
+    [[nodiscard]] int count() const { return static_cast<int>(kinds().size()); }
 
 private:
     ImportRedirect redirect_;

@@ -1,10 +1,13 @@
 #include <doctest/doctest.h>
 
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "UI/dialogs/accounts/PrintTimeBuffers.h"
 #include "base/Module.h"
 #include "device/ByteLimits.h"
+#include "device/ScriptedDevice.h"
 #include "device/accounts/SecuredPrintStore.h"
 #include "device/accounts/UserNames.h"
 #include "devinfo/Account.h"
@@ -612,6 +615,58 @@ TEST_CASE_FIXTURE(PrinterProperties,
     password.Type(std::wstring(20, L'\u3042'));
     CHECK(password.text() == std::wstring(16, L'\u3042'));
     CHECK(dialog.control(control::PrintTimeIcon).Send(STM_GETICON) != 0);
+}
+
+TEST_CASE("the device's refusal of a job's account beeps only when it comes with a reason, and the dialog stays open") {
+    const TestPrinter printer{DeviceModel::Colour, {DeviceInformationModuleFile()}};
+    const auto context = MakeTestContext(printer, kDeviceSheetRequest);
+    DeviceRecord& device = context->device();
+    device.enabled.Set(FlagId::TqlaSecured);
+    device.accounts.userAllowPin = device.accounts.departmentAllowPin = 1;
+    device.functions.Set(DeviceFunction::SetUserInformation);
+    device.userDefaults.prohibitNameChange = 1;
+    device.userDefaults.nameSource = UserNameSource::Entered;
+    SetFieldText(device.userDefaults.userName, L"alice");
+    DeviceInfoCache& cache = *context->userData().deviceInfo();
+    AccountRecord stored{};
+    SetFieldText(stored.departmentId, L"777");
+    stored.pin = {.digits = 4, .value = 5679};
+    SetFieldText(stored.password, L"Secret");
+    stored.loginEntryNeeded = stored.departmentEntryNeeded = 1;
+    const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+    const struct {
+        ManagementMode mode;
+        ControlId field;
+        std::wstring_view accepted;
+        MessageId refusal;
+        std::optional<StringId> reason;
+    } cases[] = {
+        {ManagementMode::User, control::JobLoginPassword, L"secret", MessageId::UserRefused, text::UserLoginRefused},
+        {ManagementMode::Department, control::JobDepartmentPin, L"5678", MessageId::DepartmentRefused, std::nullopt},
+    };
+    for (const auto& [mode, field, accepted, refusal, reason] : cases) {
+        CAPTURE(std::to_underlying(refusal));
+        device.management = mode;
+        cache.StoreAccountRecord(stored);
+        const Beeps beeps;
+        TestDialog dialog(*context, DialogId::JobAccountAtPrintTime);
+
+        CHECK_FALSE(dialog.Confirm());
+        CHECK(beeps.kinds() == (reason ? std::vector<UINT>{MB_ICONASTERISK} : std::vector<UINT>{}));
+        if (reason) CHECK(dialog.driver().top().message().find(context->text(*reason)) != std::wstring::npos);
+        CHECK(dialog.Dismiss() == refusal);
+        CHECK(dialog.focused() ==
+              (mode == ManagementMode::User ? control::JobLoginPassword : control::JobDepartmentId));
+        const AccountRecord kept = cache.LoadAccountRecord();
+        CHECK(std::memcmp(&kept, &stored, sizeof kept) == 0);
+
+        // The right one closes the dialog, and the account holds it.
+        dialog.control(field).Type(accepted);
+        CHECK(dialog.Confirm());
+        CHECK(beeps.count() == (reason ? 1 : 0));
+        const AccountRecord& typed = context->userData().account()->record();
+        CHECK((mode == ManagementMode::User ? FieldText(typed.password) == accepted : typed.pin.value == 5678));
+    }
 }
 
 TEST_CASE_FIXTURE(PrinterProperties,

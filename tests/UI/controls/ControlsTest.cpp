@@ -42,19 +42,6 @@ void Paste(HWND edit, ZStringView text) {
     SendMessageW(edit, WM_PASTE, 0, 0);
 }
 
-/// Counts the beeps by which the code linked into the test program refuses input.
-struct Beeps {
-    Beeps() { count = 0; }
-    static inline int count = 0;
-
-private:
-    static BOOL WINAPI Beep(UINT /*kind*/) {
-        ++count;
-        return TRUE;
-    }
-    ImportRedirect redirect_{ModuleHandle(), "MessageBeep", Beep};
-};
-
 HWND Tip() {
     return FindWindowW(L"CMUITOOLTIPWIN", nullptr);
 }
@@ -67,7 +54,7 @@ TEST_CASE_FIXTURE(Fixture, "a byte-limited field takes whole characters as far a
 
     Type(edit, L"äöüx! ");
     CHECK(GetControlText(edit) == L"äöx");
-    CHECK(beeps.count == 3);
+    CHECK(beeps.count() == 3);
     Type(edit, L"\b\b\U0001F600");
     CHECK(GetControlText(edit) == L"ä");
     Edit_SetSel(edit, 0, -1);
@@ -91,14 +78,14 @@ TEST_CASE_FIXTURE(Fixture, "a byte-limited field takes whole characters as far a
     Paste(edit, L"ä");
     CHECK(GetControlText(edit) == L"1234");
     // The only refusal since is that of a character that is too long.
-    CHECK(beeps.count == 4);
+    CHECK(beeps.count() == 4);
     // Without any room the paste is refused.
     Edit_SetSel(edit, 4, 4);
     Paste(edit, L"xy");
     CHECK(GetControlText(edit) == L"1234x");
     Paste(edit, L"x");
     CHECK(GetControlText(edit) == L"1234x");
-    CHECK(beeps.count == 5);
+    CHECK(beeps.count() == 5);
 
     // A field of one line takes a pasted text up to its first line break.
     SetWindowTextW(edit, L"");
@@ -137,12 +124,12 @@ TEST_CASE_FIXTURE(Fixture, "a byte-limited field that refuses double-byte text r
 
     Paste(refusing, L"ab\u3042");
     CHECK(GetControlText(refusing).empty());
-    CHECK(beeps.count == 1);
+    CHECK(beeps.count() == 1);
     Paste(refusing, L"abc");
     CHECK(GetControlText(refusing) == L"abc");
     Paste(allowing, L"ab\u3042");
     CHECK(GetControlText(allowing) == L"ab\u3042");
-    CHECK(beeps.count == 1);
+    CHECK(beeps.count() == 1);
 }
 
 TEST_CASE_FIXTURE(Fixture, "a byte-limited field leaves a read-only text and a clipboard without text alone") {
