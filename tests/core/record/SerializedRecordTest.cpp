@@ -485,6 +485,20 @@ TEST_CASE_FIXTURE(Fixture, "an older record's text is carried up to its end, one
     }
 }
 
+TEST_CASE_FIXTURE(Fixture,
+                  "an older record's array of narrower elements is widened one by one, and what follows lands") {
+    // The favourite's name as three bytes where the field holds wide characters, then the job's operation.
+    Bytes data = MakeBytes({'F', 'a', 'v'});
+    Append(data, int16_t{0x44});
+    for (const uint32_t version : {1024U, 1280U}) {
+        CAPTURE(version);
+        const WorkingSettingsRecord record =
+            Load(MakeLegacyRecord(version, MakeBytes({1, 100, 11, 4, 3, 12, 1, 0, 0}), data));
+        CHECK(FieldText(record.favorite.name) == L"Fav");
+        CHECK(std::to_underlying(record.job.operation) == 0x44);
+    }
+}
+
 TEST_CASE_FIXTURE(Fixture, "an older record's output size of a standard paper is named by its first code") {
     Bytes data;
     Append(data, int16_t{DMPAPER_A4});
