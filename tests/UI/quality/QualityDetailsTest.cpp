@@ -244,5 +244,15 @@ TEST_CASE("a caller's list that withholds the Clarvex colour details greys them 
     }
 }
 
+TEST_CASE("the advanced quality settings that another program opens by themselves, without the rules, open and close") {
+    // Such a context has no setting items, so the colour distinction has none to grey.
+    const TestPrinter printer(DeviceModel::Colour);
+    const auto context =
+        MakeTestContext(printer, {.kind = EntryKind::PinPoint, .subKind = EntrySubKind::PinPointDialog});
+    context->device().enabled.Set(FlagId::MonoDistinctionMode);
+    TestDialog dialog(*context, DialogId::QualityDetails);
+    CHECK(dialog.Confirm());
+}
+
 }  // namespace
 }  // namespace velmo
