@@ -156,6 +156,33 @@ TEST_CASE("features follow the class, the kind of device and the variant of a de
              d.details.barcodeAdjust = DetailMode::Mode3;
          },
          false},
+        // Image compression of one kind or the other, by the detail's variant.
+        {FeatureId::ImageCompression, Pcl6,
+         [](DeviceRecord& d) {
+             d.enabled.Set(FlagId::ImageCompression);
+             d.details.imageCompression = ImageCompressionKind::Plain;
+         },
+         true},
+        {FeatureId::MixedImageCompression, Pcl6,
+         [](DeviceRecord& d) {
+             d.enabled.Set(FlagId::ImageCompression);
+             d.details.imageCompression = ImageCompressionKind::Plain;
+         },
+         false},
+        {FeatureId::ImageCompression, Pcl6,
+         [](DeviceRecord& d) {
+             d.enabled.Set(FlagId::ImageCompression);
+             d.details.imageCompression = ImageCompressionKind::Mixed;
+         },
+         false},
+        {FeatureId::MixedImageCompression, Pcl6,
+         [](DeviceRecord& d) {
+             d.enabled.Set(FlagId::ImageCompression);
+             d.details.imageCompression = ImageCompressionKind::Mixed;
+         },
+         true},
+        {FeatureId::MixedImageCompression, Pcl6,
+         [](DeviceRecord& d) { d.details.imageCompression = ImageCompressionKind::Mixed; }, false},
         // The simple wizard's envelope task needs both its switch and the choice of paper type.
         {FeatureId::SimpleWizard, Pcl6,
          [](DeviceRecord& d) { d.enabled.Set({FlagId::SimpleWizard, FlagId::EnvelopeWizard}); }, false},

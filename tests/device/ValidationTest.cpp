@@ -321,6 +321,28 @@ TEST_CASE("Margins wider than the driver allows, and any on a poster, are taken 
     CHECK(Validated(core, record).layout.gutter == 0);
 }
 
+TEST_CASE("A binding margin of a job that the host spools is made by the host, except in a booklet") {
+    TestCore core;
+    FitEverything(core);
+    Record record = DefaultsOn(core, PaperCode::A4);
+    record.layout.gutter = 10;
+    // Without the host's own processing, which makes every margin on the host; automatic colour would ask for it.
+    record.job.flags.Clear({JobFlag::Folverin, JobFlag::FolverinSwitch});
+    record.graphics.colorMode = OutputColor::Color;
+    for (const SpoolMode mode : {SpoolMode::Automatic, SpoolMode::AtHost}) {
+        CAPTURE(mode);
+        core.options().header().spoolMode = mode;
+        const Record validated = Validated(core, record);
+        REQUIRE(validated.layout.gutter == 10);
+        CHECK(validated.page.flags.has(PageFlag::HostGutter) == (mode == SpoolMode::AtHost));
+        CHECK(validated.page.flags.has(PageFlag::DeviceGutter) == (mode != SpoolMode::AtHost));
+    }
+    record.page.layout = PageLayout::Booklet;
+    TwoSided(record);
+    record.page.flags.Set(PageFlag::DeviceGutter);
+    CHECK(Validated(core, record).page.flags.has(PageFlag::DeviceGutter));
+}
+
 TEST_CASE("Sorted sets are offset by default, unless the user declined it") {
     TestCore core;
     FitEverything(core);
@@ -1066,6 +1088,26 @@ TEST_CASE("Holes at the top or bottom edge move the staple to the pair that the 
     }
 }
 
+TEST_CASE("A job chosen by paper type keeps its holes on a paper that takes them") {
+    TestCore core;
+    FitEverything(core);
+    DeviceRecord& device = core.device();
+    device.punchKinds = PunchKind::TwoHoles;
+    SetPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::Punch2Short);
+    SetPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::Punch2Long);
+    FindPaperTypeSlot(device, MediaId::Plain)->abilities.Set(MediaAbility::Punch);
+    core.StoreAndReopen();
+    Record record = DefaultsOn(core, PaperCode::A4);
+    OnMedia(record, MediaId::Plain);
+    record.pdl.paper.flags.Set(PaperFlag::ByPaperType);
+    Punch(record);
+    const Record validated = Validated(core, record);
+    REQUIRE(validated.pdl.paper.flags.has(PaperFlag::ByPaperType));
+    REQUIRE(validated.pdl.paper.jobMedia.media == MediaId::Plain);
+    CHECK(IsPunched(validated));
+    CHECK(validated.pdl.finishing.punchType == PunchType::On);
+}
+
 TEST_CASE("A punch unit makes only the kinds of holes that it has") {
     struct Case {
         Flags<PunchKind> units;
@@ -1506,6 +1548,24 @@ TEST_CASE("Colour mode, objective, resolution, depth and trapping are fitted to 
         CHECK_FALSE(valid.graphics.flags.has(GraphicsFlag::AutoColor));
         CHECK_FALSE(valid.page.flags.has(PageFlag::HostAutoColor));
     }
+    SUBCASE("density is adjusted only on a device that adjusts it, and finely only where it has the fine steps") {
+        const struct {
+            bool density;
+            bool fine;
+            bool adjusted;
+            bool finely;
+        } cases[] = {{false, true, false, false}, {true, true, true, true}, {true, false, true, false}};
+        for (const auto& c : cases) {
+            CAPTURE(&c - cases);
+            device.enabled.Assign(FlagId::TonerDensity, c.density);
+            device.enabled.Assign(FlagId::DensityAdjust, c.fine);
+            record.pdl.quality.flags.Set(QualityFlag::DensityAdjustment);
+            record.pdl.quality.flags.Clear(QualityFlag::DensityFineAdjustment);
+            const Flags<QualityFlag> flags = Validated(core, record).pdl.quality.flags;
+            CHECK(flags.has(QualityFlag::DensityAdjustment) == c.adjusted);
+            CHECK(flags.has(QualityFlag::DensityFineAdjustment) == c.finely);
+        }
+    }
     SUBCASE("a black-and-white device prints in black and white, and with one colour only") {
         device.colorClass = ColorClass::Mono;
         record.graphics.colorMode = OutputColor::Color;
@@ -1554,6 +1614,17 @@ TEST_CASE("Colour mode, objective, resolution, depth and trapping are fitted to 
         CHECK(Validated(core, record).quality.colorDepth == ColorDepth::Standard);
         device.colorClass = ColorClass::Mono;
         CHECK(Validated(core, record).quality.colorDepth == ColorDepth::PrinterDefault);
+    }
+    SUBCASE("with a choice of depth a colour device's raster job keeps the printer's own depth") {
+        device.enabled.Set(FlagId::MonoDepth);
+        for (const GraphicsMode mode : {GraphicsMode::Vector, GraphicsMode::Raster}) {
+            CAPTURE(mode);
+            record.graphics.mode = mode;
+            record.quality.colorDepth = ColorDepth::PrinterDefault;
+            const Record valid = Validated(core, record);
+            REQUIRE(valid.graphics.mode == mode);
+            CHECK(valid.quality.colorDepth == ColorDepth::PrinterDefault);
+        }
     }
     SUBCASE("a job that asks its user something is not spooled as a metafile, unless the printer authenticates") {
         constexpr Flags<GraphicsFlag> kMetafile{GraphicsFlag::MetafileSpooling, GraphicsFlag::MetafileSpoolingAllowed};
@@ -2038,6 +2109,18 @@ TEST_CASE("Inserted sheets, covers, the tray's name and manual two-sided printin
         record.pdl.finishing.output.Set(OutputFlag::PerfectBinding);
         CHECK(Validated(core, record).pdl.paper.frontCoverSource == PaperSource::BinderInserter1);
     }
+    SUBCASE("a cover from an inserter that the device lacks comes from the tray of the job's paper") {
+        device.feed.inserter.option = FeedOption::None;
+        device.feed.binderInserter.option = FeedOption::None;
+        const PaperSource tray = FindSourceForPaperSize(device, PaperCode::A4);
+        REQUIRE(tray != PaperSource{});
+        paper.inserts.Set({InsertFlag::FrontCover, InsertFlag::BackCover});
+        paper.frontCoverSource = PaperSource::Inserter1;
+        paper.backCoverSource = PaperSource::Inserter2;
+        const PdlPaperSettings valid = Validated(core, record).pdl.paper;
+        CHECK(valid.frontCoverSource == tray);
+        CHECK(valid.backCoverSource == tray);
+    }
     SUBCASE("the tray's name is that of the chosen source, or with automatic selection one that the device has") {
         device.enabled.Set(FlagId::PaperName);
         device.sourceInfo[0] = {.sourceName = L"1", .source = PaperSource::Drawer1};
@@ -2052,6 +2135,11 @@ TEST_CASE("Inserted sheets, covers, the tray's name and manual two-sided printin
         record.setDefaultSource(PaperSource::Auto);
         CHECK(FieldText(Validated(core, record).source.trayName) == L"Top");
         SetFieldText(record.source.trayName, L"Side");
+        CHECK(FieldText(Validated(core, record).source.trayName).empty());
+
+        // A device that does not name its trays takes no name, not even one that it has.
+        SetFieldText(record.source.trayName, L"Top");
+        device.enabled.Clear(FlagId::PaperName);
         CHECK(FieldText(Validated(core, record).source.trayName).empty());
     }
     SUBCASE("manual two-sided printing needs one-sided pages all from the bypass, on a device that offers it") {
