@@ -11,6 +11,8 @@
 #include "core/record/WorkingSettingsRecord.h"
 #include "device/DeviceRecord.h"
 #include "ids/CommonChoices.h"
+#include "ids/FinishingDialogs.h"
+#include "ids/FinishingSummary.h"
 #include "ids/FormatSettings.h"
 #include "ids/LayoutOptions.h"
 #include "ids/PageSetup.h"
@@ -74,18 +76,30 @@ TEST_CASE("a numbered option with a stored value it does not name shows the prin
     }
 }
 
-TEST_CASE("a banner page chosen by paper type names the media library's paper") {
-    const TestSettings test;
-    test.settings() = test.context().defaultSettings();
-    test.device().enabled.Set(FlagId::BannerPage);
-    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
-    finishing.banner.Set(BannerFlag::On);
-    finishing.bannerPaper.Set(BannerPaperFlag::ByPaperType);
-    finishing.bannerMedia = MediaId::PrinterDefault;
-    Defaults(test).pdl.finishing.bannerMedia = MediaId::PrinterDefault;
-    const std::wstring lines = WrittenLines(test, WriteAdvancedSettingsList);
-    CHECK(FindLine(test, lines, text::ReportBannerPaperType, 2) ==
-          Shown(test, text::ReportBannerPaperType, text::MediaPrinterDefault, false, 2));
+TEST_CASE("a banner page says how its paper is chosen, then names the media library's paper or the source") {
+    for (const bool byType : {true, false}) {
+        CAPTURE(byType);
+        const TestSettings test;
+        test.settings() = test.context().defaultSettings();
+        test.device().enabled.Set(FlagId::BannerPage);
+        PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+        finishing.banner.Set(BannerFlag::On);
+        finishing.bannerPaper.Assign(BannerPaperFlag::ByPaperType, byType);
+        finishing.bannerMedia = MediaId::PrinterDefault;
+        PdlFinishingSettings& initial = Defaults(test).pdl.finishing;
+        initial.bannerPaper.Clear(BannerPaperFlag::ByPaperType);
+        initial.bannerMedia = MediaId::PrinterDefault;
+        const std::wstring lines = WrittenLines(test, WriteAdvancedSettingsList);
+        CHECK(FindLine(test, lines, text::ReportSelectBy, 2) ==
+              Shown(test, text::ReportSelectBy, byType ? text::CoverByType : text::CoverBySource, byType, 2));
+        if (byType) {
+            CHECK(FindLine(test, lines, text::ReportBannerPaperType, 2) ==
+                  Shown(test, text::ReportBannerPaperType, text::MediaPrinterDefault, false, 2));
+        } else {
+            CHECK(FindLine(test, lines, text::ReportBannerPaperType, 2).empty());
+            CHECK_FALSE(FindLine(test, lines, text::SummaryPaperSource, 2).empty());
+        }
+    }
 }
 
 TEST_CASE("the document and computer names show only a single position; the date shows the first of several") {

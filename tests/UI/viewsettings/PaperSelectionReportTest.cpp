@@ -46,6 +46,20 @@ TEST_CASE("a selection of paper for the first and last pages lists the source of
     CHECK(line(text::ReportSecondPage).empty());
 }
 
+TEST_CASE("all pages alike from one source name the selection, and then the source on a line of its own") {
+    const TestSettings test;
+    test.settings() = test.context().defaultSettings();
+    test.settings().source.selection = PaperSelection::AllPages;
+    test.settings().pdl.paper.flags.Clear(PaperFlag::ByPaperType);
+    const std::vector<std::wstring> lines = LinesOf(WrittenLines(test, WritePaperSelection));
+    const std::wstring selection =
+        test.context().text(text::ReportPaperChoice) + L"\t" + test.context().text(text::ReportAllPagesAlike);
+    const auto at = std::ranges::find(lines, selection);
+    REQUIRE(at != lines.end());
+    REQUIRE(std::next(at) != lines.end());
+    CHECK(std::next(at)->starts_with(test.context().text(text::ReportPaperSource) + L"\t"));
+}
+
 TEST_CASE("the settings core's paper selection lists the sources of its groups of pages in their order") {
     const TestSettings test;
     test.settings() = test.context().defaultSettings();
