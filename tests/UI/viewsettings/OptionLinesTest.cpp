@@ -102,6 +102,43 @@ TEST_CASE("a banner page says how its paper is chosen, then names the media libr
     }
 }
 
+TEST_CASE("metafile spooling says yes or no, marked where changed, and on, unmarked, where the device authenticates") {
+    const TestSettings test;
+    test.settings() = test.context().defaultSettings();
+    Defaults(test).graphics.flags.Clear(GraphicsFlag::MetafileSpooling);
+    test.settings().graphics.flags.Set(GraphicsFlag::MetafileSpooling);
+    const auto line = [&] {
+        return FindLine(test, WrittenLines(test, WriteAdvancedSettingsList), text::ReportMetafileSpooling);
+    };
+    CHECK(line() == Shown(test, text::ReportMetafileSpooling, text::ReportYes, true));
+    test.settings().graphics.flags.Clear(GraphicsFlag::MetafileSpooling);
+    CHECK(line() == Shown(test, text::ReportMetafileSpooling, text::ReportNo, false));
+    test.context().deviceOptions().flags().Set(DeviceOptionFlag::UserAuthentication);
+    CHECK(line() == Shown(test, text::ReportMetafileSpooling, text::On, false));
+}
+
+TEST_CASE("the duplex check is on, left to the printer or off, marked where either of its switches changed") {
+    const TestSettings test;
+    test.settings() = test.context().defaultSettings();
+    test.device().enabled.Set(FlagId::DuplexCheck);
+    PdlFinishingSettings& initial = Defaults(test).pdl.finishing;
+    initial.output.Clear(OutputFlag::DuplexCheck);
+    initial.finisher.Clear(FinisherFlag::DuplexCheckByPrinter);
+    PdlFinishingSettings& current = test.settings().pdl.finishing;
+    const struct {
+        bool on;
+        bool byPrinter;
+        StringId value;
+    } cases[] = {{false, false, text::Off}, {true, false, text::On}, {false, true, text::PrinterDefault}};
+    for (const auto& c : cases) {
+        CAPTURE(&c - cases);
+        current.output.Assign(OutputFlag::DuplexCheck, c.on);
+        current.finisher.Assign(FinisherFlag::DuplexCheckByPrinter, c.byPrinter);
+        CHECK(FindLine(test, WrittenLines(test, WriteAdvancedSettingsList), text::ReportDuplexCheck) ==
+              Shown(test, text::ReportDuplexCheck, c.value, c.on || c.byPrinter));
+    }
+}
+
 TEST_CASE("the document and computer names show only a single position; the date shows the first of several") {
     const TestSettings test;
     test.settings() = test.context().defaultSettings();

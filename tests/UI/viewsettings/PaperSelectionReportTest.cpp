@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "UI/viewsettings/ReportSections.h"
+#include "UI/viewsettings/ReportValueNames.h"
 #include "UI/viewsettings/ViewSettings.h"
 #include "base/Text.h"
 #include "context/PDLUserData.h"
 #include "device/DeviceRecord.h"
 #include "ids/CommonChoices.h"
+#include "ids/FinishingDialogs.h"
 #include "ids/FinishingSummary.h"
 #include "ids/PaperSource.h"
 #include "ids/ReportLayout.h"
@@ -58,6 +60,40 @@ TEST_CASE("all pages alike from one source name the selection, and then the sour
     REQUIRE(at != lines.end());
     REQUIRE(std::next(at) != lines.end());
     CHECK(std::next(at)->starts_with(test.context().text(text::ReportPaperSource) + L"\t"));
+}
+
+TEST_CASE("paper chosen by type for the first and last pages says so, and names the paper of each group") {
+    const TestSettings test;
+    test.settings() = test.context().defaultSettings();
+    REQUIRE(test.device().isMfp());
+    test.device().enabled.Set(FlagId::SelectPaperType);
+    WorkingSettingsRecord& settings = test.settings();
+    settings.source.selection = PaperSelection::FirstAndLast;
+    settings.pdl.paper.flags.Set(PaperFlag::ByPaperType);
+    settings.pdl.paper.firstPageMedia = {BrandId::BuiltIn, MediaId::Heavy};
+    settings.pdl.paper.lastPageMedia = {BrandId::BuiltIn, MediaId::Recycled};
+    const std::vector<std::wstring> lines = LinesOf(WrittenLines(test, WritePaperSelection));
+    const auto shows = [&](StringId label, const std::wstring& value) {
+        const std::wstring line = test.context().text(label) + L"\t" + value;
+        return std::ranges::any_of(lines, [&](const std::wstring& shown) { return shown.starts_with(line); });
+    };
+    const auto medium = [&](MediaId media) { return GetMediaDisplayText(test.context(), {BrandId::BuiltIn, media}); };
+    CHECK(shows(text::ReportSelectBy, test.context().text(text::CoverByType)));
+    CHECK(shows(text::ReportFirstPage, medium(MediaId::Heavy)));
+    CHECK(shows(text::ReportLastPage, medium(MediaId::Recycled)));
+}
+
+TEST_CASE("a single-function printer's paper type of each group leaves out transparencies, and marks inserted sheets") {
+    const TestSettings test;
+    test.settings() = test.context().defaultSettings();
+    REQUIRE(test.settings().source.selection == PaperSelection::AllPages);
+    test.device().kind = DeviceKind::Sfp;
+    test.settings().source.selection = PaperSelection::Transparency;
+    CHECK(WrittenLines(test, WritePaperType).empty());
+    test.settings().source.selection = PaperSelection::InsertSheets;
+    CHECK(WrittenLines(test, WritePaperType) == test.context().text(text::ReportPaperType) + L"\t" +
+                                                    test.context().text(text::SelectionInsertSheets) + kBoldMark +
+                                                    L"\r\n");
 }
 
 TEST_CASE("the settings core's paper selection lists the sources of its groups of pages in their order") {
