@@ -784,6 +784,19 @@ TEST_CASE("a detail's value goes into its flag and its variant") {
     CHECK_FALSE(properties.device().enabled.has(FlagId::Crease));
 }
 
+TEST_CASE("a detail's variant that none of its choices names shows the first choice, as the list says") {
+    const PrinterProperties properties;
+    properties.device().hidden = {};
+    properties.device().enabled.Set(FlagId::MaxSheetsPerSet);
+    properties.device().details.maxSheetsPerSet = SheetsPerSetLimit{9};
+    TestDialog page(*properties.context, DialogId::DeviceProperties3);
+    page.control(control::DevicePropertyList).Select(L"Sheets in a stitched booklet");
+    const Window value = page.control(control::DevicePropertyValue);
+    const std::vector<std::wstring> choices = value.items();
+    REQUIRE(choices.size() == 5);
+    CHECK(value.text() == choices.front());
+}
+
 TEST_CASE("the drop-down list of a detail's value goes with its row as the list scrolls, and away while it is hidden") {
     const PrinterProperties properties;
     properties.device().hidden = {};
