@@ -1291,6 +1291,31 @@ TEST_CASE("the booklet cover shows no list of paper types where the driver's dat
     REQUIRE(dialog.Cancel());
 }
 
+TEST_CASE("the booklet cover hides the paper type button, and a locked user keeps the source only when by source") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::MediaLibrary);
+    test.Rebuild();
+    REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
+    for (const PermissionLevel level : {PermissionLevel::Full, PermissionLevel::Locked}) {
+        for (const bool byType : {false, true}) {
+            CAPTURE(std::to_underlying(level));
+            CAPTURE(byType);
+            test.settings().source.selection = PaperSelection::AllPages;
+            test.settings().pdl.paper.flags.Assign(PaperFlag::ByPaperType, byType);
+            test.Reload();
+            test.context().userData().SetPermissionLevel(level);
+            TestDialog dialog(test.context(), DialogId::BookletCover);
+            CHECK_FALSE(dialog.control(control::PaperTypeButton).visible());
+            const bool locked = level == PermissionLevel::Locked;
+            CHECK(dialog.control(control::AllPagesSource).visible() == !(locked && byType));
+            REQUIRE(dialog.control(control::AllPagesMediaName).visible());
+            CHECK(dialog.control(control::AllPagesMediaName).enabled() == !locked);
+            REQUIRE(dialog.Cancel());
+        }
+    }
+    test.context().userData().SetPermissionLevel(PermissionLevel::Full);
+}
+
 TEST_CASE("the booklet cover's sheet ends below what shows of its page, as a dialog of its own does") {
     for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
         CAPTURE(std::to_underlying(model));
