@@ -1314,6 +1314,18 @@ TEST_CASE("the booklet cover hides the paper type button, and a locked user keep
         }
     }
     test.context().userData().SetPermissionLevel(PermissionLevel::Full);
+
+    // So it is with the single-function printer's library, which names the medium of the whole job.
+    TestSettings sfp(DeviceModel::Mono);
+    sfp.device().enabled.Set(FlagId::MediaLibrary);
+    sfp.Rebuild();
+    REQUIRE(sfp.context().has(FeatureId::SfpMediaLibrary));
+    sfp.context().userData().SetPermissionLevel(PermissionLevel::Locked);
+    TestDialog dialog(sfp.context(), DialogId::BookletCover);
+    REQUIRE(dialog.control(control::AllPagesMediaName).visible());
+    CHECK_FALSE(dialog.control(control::AllPagesMediaName).enabled());
+    REQUIRE(dialog.Cancel());
+    sfp.context().userData().SetPermissionLevel(PermissionLevel::Full);
 }
 
 TEST_CASE("the booklet cover's sheet ends below what shows of its page, as a dialog of its own does") {
