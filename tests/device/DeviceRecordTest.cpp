@@ -48,6 +48,13 @@ TEST_CASE("an id beyond a mask touches nothing, not even the field behind it") {
     CHECK(std::ranges::equal(BytesOf(device), BytesOf(before)));
 }
 
+/// A device that compresses images in the way of `kind`.
+template <ImageCompressionKind kind>
+void Compressing(DeviceRecord& device) {
+    device.enabled.Set(FlagId::ImageCompression);
+    device.details.imageCompression = kind;
+}
+
 TEST_CASE("features follow the class, the kind of device and the variant of a detail") {
     using enum ProductClass;
     struct Case {
@@ -157,30 +164,10 @@ TEST_CASE("features follow the class, the kind of device and the variant of a de
          },
          false},
         // Image compression of one kind or the other, by the detail's variant.
-        {FeatureId::ImageCompression, Pcl6,
-         [](DeviceRecord& d) {
-             d.enabled.Set(FlagId::ImageCompression);
-             d.details.imageCompression = ImageCompressionKind::Plain;
-         },
-         true},
-        {FeatureId::MixedImageCompression, Pcl6,
-         [](DeviceRecord& d) {
-             d.enabled.Set(FlagId::ImageCompression);
-             d.details.imageCompression = ImageCompressionKind::Plain;
-         },
-         false},
-        {FeatureId::ImageCompression, Pcl6,
-         [](DeviceRecord& d) {
-             d.enabled.Set(FlagId::ImageCompression);
-             d.details.imageCompression = ImageCompressionKind::Mixed;
-         },
-         false},
-        {FeatureId::MixedImageCompression, Pcl6,
-         [](DeviceRecord& d) {
-             d.enabled.Set(FlagId::ImageCompression);
-             d.details.imageCompression = ImageCompressionKind::Mixed;
-         },
-         true},
+        {FeatureId::ImageCompression, Pcl6, Compressing<ImageCompressionKind::Plain>, true},
+        {FeatureId::MixedImageCompression, Pcl6, Compressing<ImageCompressionKind::Plain>, false},
+        {FeatureId::ImageCompression, Pcl6, Compressing<ImageCompressionKind::Mixed>, false},
+        {FeatureId::MixedImageCompression, Pcl6, Compressing<ImageCompressionKind::Mixed>, true},
         {FeatureId::MixedImageCompression, Pcl6,
          [](DeviceRecord& d) { d.details.imageCompression = ImageCompressionKind::Mixed; }, false},
         // The simple wizard's envelope task needs both its switch and the choice of paper type.
