@@ -1291,7 +1291,7 @@ TEST_CASE("the booklet cover shows no list of paper types where the driver's dat
     REQUIRE(dialog.Cancel());
 }
 
-TEST_CASE("the booklet cover hides the paper type button, and a locked user keeps the source only when by source") {
+TEST_CASE("the booklet cover hides the buttons it has no use for, and a locked user keeps the source only by source") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabled.Set(FlagId::MediaLibrary);
     test.Rebuild();
@@ -1306,6 +1306,8 @@ TEST_CASE("the booklet cover hides the paper type button, and a locked user keep
             test.context().userData().SetPermissionLevel(level);
             TestDialog dialog(test.context(), DialogId::BookletCover);
             CHECK_FALSE(dialog.control(control::PaperTypeButton).visible());
+            // The single-function printer's library is not this device's.
+            CHECK_FALSE(dialog.control(control::SfpMediaLibraryButton).visible());
             const bool locked = level == PermissionLevel::Locked;
             CHECK(dialog.control(control::AllPagesSource).visible() == !(locked && byType));
             REQUIRE(dialog.control(control::AllPagesMediaName).visible());
