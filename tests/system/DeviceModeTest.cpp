@@ -857,6 +857,10 @@ TEST_CASE_FIXTURE(DeviceModeInterface,
     CHECK(set.source.selection == PaperSelection::InsertSheets);
     CHECK(paper.inserts.has(InsertFlag::Tabs));
     CHECK_FALSE(paper.inserts.has({InsertFlag::Sheets, InsertFlag::Chapters}));
+    // The automatic paper type is the printer's choice only for a job of one selection for all pages; one that inserts
+    // sheets prints its pages on plain paper, and says so at once.
+    CHECK(paper.jobMedia == MediaChoice{BrandId::BuiltIn, MediaId::Plain});
+    const Bytes first = settings.bytes();
     std::array<DWORD, 100> told{};
     REQUIRE(Run(kGet, 0x10043, settings, told.data()) == 0);
     CHECK(std::ranges::equal(std::span(told).first(4), std::array<DWORD, 4>{3, 5, 9, 0}));
@@ -869,6 +873,7 @@ TEST_CASE_FIXTURE(DeviceModeInterface,
     CHECK(again.pdl.paper.insertSheetCount == 3);
     CHECK(again.pdl.paper.insertSheets == paper.insertSheets);
     CHECK(again.source.selection == PaperSelection::InsertSheets);
+    CHECK(settings.bytes() == first);
     const Bytes once = settings.bytes();
     CHECK(Run(kSet, 0x10043, settings, pages.data()) == 0);
     CHECK(settings.bytes() == once);

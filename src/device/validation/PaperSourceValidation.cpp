@@ -41,7 +41,7 @@ void PaperValidator::Run() {
     FitSelection();
     FitDefaultSource();
     if (!has(FeatureId::MfpMediaLibrary) && !has(FeatureId::SfpMediaLibrary)) DropLibraryMedia();
-    has(FeatureId::PaperPerPage) || has(FeatureId::SfpMediaLibrary) ? FitMediaOfPages() : FitMediaOfJob();
+    FitMedia();
 
     FitInsertedSheets();
     FitCovers();
@@ -51,6 +51,10 @@ void PaperValidator::Run() {
     FitManualTwoSided();
     FitCarbonCopy();
     if (has(FeatureId::PaperSourceNs)) LeaveSourceToDevice();
+}
+
+void PaperValidator::FitMedia() {
+    has(FeatureId::PaperPerPage) || has(FeatureId::SfpMediaLibrary) ? FitMediaOfPages() : FitMediaOfJob();
 }
 
 std::array<MediaChoice*, 4> PaperValidator::pageMedia() const {

@@ -15,6 +15,9 @@ public:
 
     void Run();
 
+    /// The paper types of the pages and of the job, as the device and the paper selection allow them.
+    void FitMedia();
+
 private:
     bool has(FeatureId feature) const { return context_.has(feature); }
     bool isLetterOrA4() const { return paper_ == PaperCode::Letter || paper_ == PaperCode::A4; }

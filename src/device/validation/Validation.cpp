@@ -1,10 +1,13 @@
 #include "device/validation/Validation.h"
 
+#include <memory>
+
 #include "device/MailboxSet.h"
 #include "device/hooks/Addins.h"
 #include "device/hooks/Pcl6Hooks.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "device/source/PaperSourceInfoList.h"
+#include "device/validation/PaperValidator.h"
 #include "device/validation/PresetValues.h"
 #include "device/validation/Validators.h"
 
@@ -180,12 +183,17 @@ void ResetWithoutJobControl(const DeviceRecord& device, WorkingSettingsRecord& r
     quality.highlightThinLines = preset.highlightThinLines;
 }
 
-}  // namespace
-
-void ValidateDevmodeAgainstDevice(ValidationContext& context) {
+/// The media of the device's library and the sources that the printer offers, as the validators look them up.
+void ReadDeviceLists(ValidationContext& context) {
     if (context.enabled(FlagId::MediaLibrary))
         context.brandMedia = GetBrandMediaTable(context.core, context.device).value_or(MediaRows{});
     context.paperSources = ListPaperSources(context.device);
+}
+
+}  // namespace
+
+void ValidateDevmodeAgainstDevice(ValidationContext& context) {
+    ReadDeviceLists(context);
     NoteDeviceChanges(context);
     FollowSortDefault(context);
     FitJobOperations(context);
@@ -203,6 +211,18 @@ void ValidateDevmodeAgainstDevice(ValidationContext& context) {
     } else if (context.has(FeatureId::NeedsJobControlMode) && !context.enabled(FlagId::JobControlMode)) {
         ResetWithoutJobControl(context.device, context.record);
     }
+}
+
+bool FitMediaToPaperSelection(CoreContext& core, WorkingSettingsRecord& record) {
+    DeviceOptionBlock* options = core.deviceOptions();
+    if (!options || !core.driverData()) return false;
+    // The record asks for what it holds, as validation takes each part over from the record that it fits.
+    const auto wishes = std::make_unique<WorkingSettingsRecord>(record);
+    ValidationContext context{
+        core, record, *wishes, *options, *core.driverData(), DeviceRecordOf(*options), MergeMode::Caller};
+    ReadDeviceLists(context);
+    PaperValidator(context).FitMedia();
+    return true;
 }
 
 bool ResetForDisabledSpooling(CoreContext& core, WorkingSettingsRecord& record) {

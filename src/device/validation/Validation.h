@@ -19,6 +19,11 @@ bool MergeDevmodePartChecked(CoreContext& core, WorkingSettingsRecord& source, W
 /// asks nothing of the device that the device cannot do. Never fails.
 void ValidateDevmodeAgainstDevice(ValidationContext& context);
 
+/// Fits the paper types of a validated record to its paper selection, as validation does, where only the selection
+/// has changed since: a record whose selection a command switched is then one that the next merge keeps as it is.
+/// False without device options.
+bool FitMediaToPaperSelection(CoreContext& core, WorkingSettingsRecord& record);
+
 /// True when those settings hold only values that some version of the driver writes.
 [[nodiscard]] bool IsPdlPrivateBlockInRange(const DeviceRecord& device, const WorkingSettingsRecord& record);
 

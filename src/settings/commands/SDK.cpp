@@ -1,5 +1,6 @@
 #include "settings/commands/SDK.h"
 
+#include "device/validation/Validation.h"
 #include "settings/commands/CmSvSDK.h"
 #include "settings/commands/CommandTable.h"
 #include "settings/commands/SupportedFunctions.h"
@@ -81,6 +82,11 @@ void SDK::RefreshRuleGroup(GroupId group) const {
     const CmSvConflict::Silence silence(*rules);
     LetItemsFollowRecord(*rules, settings());
     rules->ReloadGroupFromRecord(nullptr, group);
+}
+
+void SDK::FitMediaToSelection() const {
+    if (!FitMediaToPaperSelection(context.core(), settings())) return;
+    if (CmSvConflict* rules = manager()) LetItemsFollowRecord(*rules, settings());
 }
 
 void SDK::ReloadAllItems() const {

@@ -5,6 +5,8 @@
 
 #include "base/ScopeExit.h"
 #include "core/paper/CmCustomPaper.h"
+#include "core/record/RecordIntake.h"
+#include "core/record/RecordMerge.h"
 
 #include "device/ScriptedDevice.h"
 #include "device/media/DeviceMediaStore.h"
@@ -1368,6 +1370,81 @@ TEST_CASE("tab pages are told as all the page numbers of the table, and a groupe
         CHECK(test.Reset(Fn::InsertSheetPages) == Ok);
         CHECK(std::ranges::equal(BytesOf(test.settings()), BytesOf(emptied)));
         CHECK(test.Get<PageNumbers>(Fn::InsertSheetPages) == expected);
+    }
+}
+
+/// The paper types that the next call's merge makes of the record that a command hands back.
+PdlPaperSettings MergedAgain(const TestSettings& test) {
+    CoreContext& core = test.context().core();
+    const auto wishes = std::make_unique<WorkingSettingsRecord>(test.settings());
+    const auto merged = std::make_unique<WorkingSettingsRecord>(*GetPrinterDefaultRecord(core));
+    REQUIRE(MergeSettingsRecord(core, MergeMode::Caller, *wishes, *merged));
+    return merged->pdl.paper;
+}
+
+TEST_CASE("a command that makes the job one that inserts sheets hands back the paper types that the device keeps") {
+    constexpr MediaChoice kAutomatic{BrandId::BuiltIn, MediaId::PrinterDefault};
+    constexpr MediaChoice kPlain{BrandId::BuiltIn, MediaId::Plain};
+    enum class Device { Colour, Press, BindingPress };
+    using Command = SdkResult (*)(const TestCommands&);
+    const struct {
+        const char* name;
+        Device device;
+        Command run;
+        PaperSelection selection;
+        MediaChoice jobMedia;
+    } cases[] = {
+        {"tab pages", Device::Colour,
+         [](const TestCommands& test) { return test.Set<PageNumbers>(Fn::InsertSheetPages, {5, 3, 9}); },
+         PaperSelection::InsertSheets, kPlain},
+        {"a kind of tab paper", Device::Colour, [](const TestCommands& test) { return test.Set(Fn::TabPaperKind, 0); },
+         PaperSelection::InsertSheets, kPlain},
+        {"tab pages on the press", Device::Press,
+         [](const TestCommands& test) { return test.Set<PageNumbers>(Fn::InsertSheetPages, {5, 3, 9}); },
+         PaperSelection::InsertSheets, kPlain},
+        {"a kind of tab paper on the press", Device::Press,
+         [](const TestCommands& test) { return test.Set(Fn::TabPaperKind, 1); }, PaperSelection::InsertSheets, kPlain},
+        {"tab pages by source", Device::Press,
+         [](const TestCommands& test) {
+             std::array<SourcePages, 4> groups{SourcePages{0x10000, {8, 2}, 34}};
+             return test.Run(SdkMode::SetValue, Fn::ChapterPages, SdkBuffer(groups.data()));
+         },
+         PaperSelection::InsertSheets, kPlain},
+        {"pages with their sources", Device::Press,
+         [](const TestCommands& test) { return test.Set<PagePairs>(Fn::ChapterPageSources, {{{4, 0x10001}}}); },
+         PaperSelection::InsertSheets, kPlain},
+        {"pages of a perfect-bound book", Device::BindingPress,
+         [](const TestCommands& test) { return test.Set<PagePairs>(Fn::ChapterSources, {{{4, 0x10001}}}); },
+         PaperSelection::InsertSheets, kPlain},
+        // Sheets from the folder's inserter leave the selection, and with it the automatic paper type, as they were.
+        {"inserter pages", Device::Press,
+         [](const TestCommands& test) { return test.Set<PageNumbers>(Fn::InsertSheetPageNumbers, {12, 0, 5}); },
+         PaperSelection::AllPages, kAutomatic},
+    };
+    // As brand and medium, which a failure shows.
+    const auto numbers = [](MediaChoice medium) {
+        return std::to_string(std::to_underlying(medium.brand)) + "/" +
+               std::to_string(std::to_underlying(medium.media));
+    };
+    for (const auto& c : cases) {
+        CAPTURE(std::string(c.name));
+        const std::unique_ptr<TestCommands> test =
+            c.device == Device::Colour ? std::make_unique<TestCommands>(DeviceModel::Colour)
+                                       : std::make_unique<InsertingPress>(MediaOption::TabPaperPerSource);
+        if (c.device == Device::BindingPress) test->device().finishing.Set(Finishing::PerfectBinding);
+        WorkingSettingsRecord& settings = test->settings();
+        REQUIRE(settings.source.selection == PaperSelection::AllPages);
+        REQUIRE(settings.pdl.paper.jobMedia == kAutomatic);
+
+        REQUIRE(c.run(*test) == Ok);
+        CHECK(settings.source.selection == c.selection);
+        const PdlPaperSettings& paper = settings.pdl.paper;
+        CHECK(numbers(paper.jobMedia) == numbers(c.jobMedia));
+        // A caller who keeps the record gets the same paper types from the next call.
+        const PdlPaperSettings again = MergedAgain(*test);
+        CHECK(numbers(again.jobMedia) == numbers(paper.jobMedia));
+        CHECK(numbers(again.firstPageMedia) == numbers(paper.firstPageMedia));
+        CHECK(numbers(again.lastPageMedia) == numbers(paper.lastPageMedia));
     }
 }
 

@@ -59,6 +59,14 @@ bool AllowsInserterSheets(const WorkingSettingsRecord& settings) {
     return !IsGrouped(settings) && settings.job.operation != kWithoutInserterSheets;
 }
 
+/// Makes the job one that inserts sheets. Where it was not one, the paper types follow the new selection.
+void SelectInsertSheets(const SDK& command) {
+    if (std::exchange(command.settings().source.selection, PaperSelection::InsertSheets) !=
+        PaperSelection::InsertSheets) {
+        command.FitMediaToSelection();
+    }
+}
+
 /// False when it was that kind already.
 bool SwitchToTabs(PdlPaperSettings& paper) {
     if (paper.inserts.has(InsertFlag::Tabs)) return false;
@@ -119,9 +127,9 @@ SdkResult SetTabPages(const SDK& command, PageNumbers pages) {
     if (settings.page.layout == PageLayout::Booklet || IsGrouped(settings)) return SdkResult::Ok;
     if (!FitInEntries(pages)) return SdkResult::Unsupported;
 
-    if (std::exchange(settings.source.selection, PaperSelection::InsertSheets) != PaperSelection::InsertSheets) {
-        command.ReloadAndCommit(SettingId::PaperSelection);
-    }
+    const bool switched =
+        std::exchange(settings.source.selection, PaperSelection::InsertSheets) != PaperSelection::InsertSheets;
+    if (switched) command.ReloadAndCommit(SettingId::PaperSelection);
     const auto source = FindSources(command)->current().value.as<PaperSource>();
     const PageTable table = TableOf(command);
     if (table.entries().front().kind != InsertKind::Tab) {
@@ -132,6 +140,7 @@ SdkResult SetTabPages(const SDK& command, PageNumbers pages) {
     SortWithoutRepeats(pages);
     table.SetPages(pages);
     if (HasTabPaperPerSource(command.device())) LoadTabPaperInto(command, source);
+    if (switched) command.FitMediaToSelection();
     return SdkResult::Ok;
 }
 
@@ -236,9 +245,11 @@ SdkResult ChooseTabKind(const SDK& command, uint32_t kind) {
 }
 
 SdkResult SetTabKind(const SDK& command, uint32_t kind) {
+    const bool switching = command.settings().source.selection != PaperSelection::InsertSheets;
     if (const SdkResult switched = SwitchToInsertSheets(command); switched != SdkResult::Ok) return switched;
-    if (!ChooseTabSheets(command)) return SdkResult::Failed;
-    return ChooseTabKind(command, kind);
+    const SdkResult result = ChooseTabSheets(command) ? ChooseTabKind(command, kind) : SdkResult::Failed;
+    if (switching) command.FitMediaToSelection();
+    return result;
 }
 
 SdkResult ResetTabKind(const SDK& command) {
@@ -365,7 +376,7 @@ SdkResult SetPagesBySource(const SDK& command) {
 
     SwitchToTabs(paper);
     command.settings().pdl.paper = paper;
-    command.settings().source.selection = PaperSelection::InsertSheets;
+    SelectInsertSheets(command);
     return SdkResult::Ok;
 }
 
@@ -508,7 +519,7 @@ void InsertPlainSheets(const SDK& command, std::span<const PagePair> pages, std:
     }
     paper.insertSheetCount = static_cast<uint16_t>(std::min(pages.size(), entries.size()));
     TableOf(command).EnsureKind();
-    command.settings().source.selection = PaperSelection::InsertSheets;
+    SelectInsertSheets(command);
 }
 
 SdkResult SetPairs(const SDK& command, const PagePairs& pairs) {
