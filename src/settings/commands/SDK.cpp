@@ -1,22 +1,11 @@
 #include "settings/commands/SDK.h"
 
-#include "device/validation/Validation.h"
 #include "settings/commands/CmSvSDK.h"
 #include "settings/commands/CommandTable.h"
 #include "settings/commands/SupportedFunctions.h"
 #include "settings/framework/CmSvMulti.h"
 
 namespace velmo {
-namespace {
-
-// An item that kept its old value would answer with it, and put it back into the record at its next commit.
-void LetItemsFollowRecord(CmSvConflict& manager, const WorkingSettingsRecord& record) {
-    for (const auto& item : manager.items()) {
-        if (!item->MatchesRecord(record)) manager.LoadItemFromRecord(record, item->id());
-    }
-}
-
-}  // namespace
 
 SdkResult SDK::Execute() const {
     if (!IsFunctionAvailable(context, function)) return SdkResult::Unsupported;
@@ -26,7 +15,7 @@ SdkResult SDK::Execute() const {
 
     const SdkResult result = row->run(*this);
     const bool changes = mode == SdkMode::SetValue || mode == SdkMode::SetDefault;
-    if (changes && result == SdkResult::Ok && manager()) LetItemsFollowRecord(*manager(), settings());
+    if (changes && result == SdkResult::Ok && manager()) manager()->LoadItemsThatDiffer(settings());
     return result;
 }
 
@@ -72,7 +61,7 @@ bool SDK::SelectOptionByValue(SettingId id, RecordValue value) const {
 void SDK::ReloadAndCommit(SettingId id) const {
     CmSvItem* item = Find(id);
     if (!item) return;
-    LetItemsFollowRecord(item->manager(), settings());
+    item->manager().LoadItemsThatDiffer(settings());
     Commit(*item);
 }
 
@@ -80,13 +69,8 @@ void SDK::RefreshRuleGroup(GroupId group) const {
     CmSvConflict* rules = manager();
     if (!rules) return;
     const CmSvConflict::Silence silence(*rules);
-    LetItemsFollowRecord(*rules, settings());
+    rules->LoadItemsThatDiffer(settings());
     rules->ReloadGroupFromRecord(nullptr, group);
-}
-
-void SDK::FitMediaToSelection() const {
-    if (!FitMediaToPaperSelection(context.core(), settings())) return;
-    if (CmSvConflict* rules = manager()) LetItemsFollowRecord(*rules, settings());
 }
 
 void SDK::ReloadAllItems() const {

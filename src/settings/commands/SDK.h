@@ -63,11 +63,6 @@ struct SDK {
     /// Makes all items and their states anew from the records.
     void ReloadAllItems() const;
 
-    /// After the command switched the paper selection: the paper types become those that the device allows for the
-    /// new selection, as the next call's merge would make them, so that the record handed back is the one kept. The
-    /// items follow.
-    void FitMediaToSelection() const;
-
     /// Lets the rules take a change of the group's settings made behind its items: every item follows the working
     /// record, the group's are made anew from it, and the rules run again. No dialog is drawn.
     void RefreshRuleGroup(GroupId group) const;

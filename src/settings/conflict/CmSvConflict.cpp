@@ -283,6 +283,13 @@ void CmSvConflict::LoadItemFromRecord(const WorkingSettingsRecord& record, Setti
     if (item->differsFromOriginal()) item->MarkForRedraw();
 }
 
+// An item that kept its old value would answer with it, and put it back into the record at its next commit.
+void CmSvConflict::LoadItemsThatDiffer(const WorkingSettingsRecord& record) {
+    for (const auto& item : items_) {
+        if (!item->MatchesRecord(record)) LoadItemFromRecord(record, item->id());
+    }
+}
+
 void CmSvConflict::ReloadIfDifferent(CmSvItem& item, Original original) {
     if (item.MatchesRecord(context_.settings())) return;
     item.SaveOriginal(original);

@@ -168,6 +168,9 @@ public:
     void LoadItemsFromRecord(const WorkingSettingsRecord& record, std::initializer_list<SettingId> ids);
     void LoadItemFromRecord(const WorkingSettingsRecord& record, SettingId id);
 
+    /// Loads every item that no longer matches `record`, written behind the items. The rules do not run.
+    void LoadItemsThatDiffer(const WorkingSettingsRecord& record);
+
     /// Initializes and reloads all items, runs the rules afresh, and redraws what changed in the group's dialog.
     void InitializePage(HWND dialog, GroupId group);
 

@@ -24,6 +24,7 @@
 #include "settings/commands/topics/MediaValues.h"
 #include "settings/commands/topics/PageTable.h"
 #include "settings/commands/topics/PaperValues.h"
+#include "settings/items/source/PaperSelectionItems.h"
 #include "support/Mutation.h"
 
 namespace velmo {
@@ -1382,7 +1383,7 @@ PdlPaperSettings MergedAgain(const TestSettings& test) {
     return merged->pdl.paper;
 }
 
-TEST_CASE("a command that makes the job one that inserts sheets hands back the paper types that the device keeps") {
+TEST_CASE("a command that switches the paper selection hands back the paper types that the device keeps for it") {
     constexpr MediaChoice kAutomatic{BrandId::BuiltIn, MediaId::PrinterDefault};
     constexpr MediaChoice kPlain{BrandId::BuiltIn, MediaId::Plain};
     enum class Device { Colour, Press, BindingPress };
@@ -1394,6 +1395,14 @@ TEST_CASE("a command that makes the job one that inserts sheets hands back the p
         PaperSelection selection;
         MediaChoice jobMedia;
     } cases[] = {
+        {"first and last pages", Device::Colour,
+         [](const TestCommands& test) {
+             PaperSelectionValue value = *test.Get<PaperSelectionValue>(Fn::PaperSelection);
+             value.mode = 1;
+             value.firstPage = value.lastPage = value.otherPages;
+             return test.Set<PaperSelectionValue>(Fn::PaperSelection, value);
+         },
+         PaperSelection::FirstAndLast, kPlain},
         {"tab pages", Device::Colour,
          [](const TestCommands& test) { return test.Set<PageNumbers>(Fn::InsertSheetPages, {5, 3, 9}); },
          PaperSelection::InsertSheets, kPlain},

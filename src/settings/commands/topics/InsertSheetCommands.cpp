@@ -61,10 +61,9 @@ bool AllowsInserterSheets(const WorkingSettingsRecord& settings) {
 
 /// Makes the job one that inserts sheets. Where it was not one, the paper types follow the new selection.
 void SelectInsertSheets(const SDK& command) {
-    if (std::exchange(command.settings().source.selection, PaperSelection::InsertSheets) !=
-        PaperSelection::InsertSheets) {
-        command.FitMediaToSelection();
-    }
+    const bool switched = std::exchange(command.settings().source.selection, PaperSelection::InsertSheets) !=
+                          PaperSelection::InsertSheets;
+    if (switched && command.manager()) FitMediaToSelection(*command.manager());
 }
 
 /// False when it was that kind already.
@@ -140,7 +139,7 @@ SdkResult SetTabPages(const SDK& command, PageNumbers pages) {
     SortWithoutRepeats(pages);
     table.SetPages(pages);
     if (HasTabPaperPerSource(command.device())) LoadTabPaperInto(command, source);
-    if (switched) command.FitMediaToSelection();
+    if (switched) FitMediaToSelection(*command.manager());
     return SdkResult::Ok;
 }
 
@@ -222,6 +221,7 @@ SdkResult SwitchToInsertSheets(const SDK& command) {
         return SdkResult::Disabled;
     }
     selection.StoreToRecord(command.settings());
+    FitMediaToSelection(*command.manager());
     return SdkResult::Ok;
 }
 
@@ -245,11 +245,9 @@ SdkResult ChooseTabKind(const SDK& command, uint32_t kind) {
 }
 
 SdkResult SetTabKind(const SDK& command, uint32_t kind) {
-    const bool switching = command.settings().source.selection != PaperSelection::InsertSheets;
     if (const SdkResult switched = SwitchToInsertSheets(command); switched != SdkResult::Ok) return switched;
-    const SdkResult result = ChooseTabSheets(command) ? ChooseTabKind(command, kind) : SdkResult::Failed;
-    if (switching) command.FitMediaToSelection();
-    return result;
+    if (!ChooseTabSheets(command)) return SdkResult::Failed;
+    return ChooseTabKind(command, kind);
 }
 
 SdkResult ResetTabKind(const SDK& command) {

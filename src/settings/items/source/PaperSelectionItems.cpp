@@ -94,6 +94,7 @@ public:
 
     SdkResult SetValue(SdkFunctionId, SdkBuffer buffer) override {
         if (const auto refusal = refusalToChange()) return *refusal;
+        const PaperSelection before = context().settings().source.selection;
         const auto mode = buffer.Read();
         if (!mode) return SdkResult::Failed;
         const OptionRow* row = DeviceHasMode(*mode) ? findBySdkValue(*mode) : nullptr;
@@ -116,6 +117,7 @@ public:
             manager().CommitItemChange(list);
             list.MarkForRedraw();
         });
+        if (context().settings().source.selection != before) FitMediaToSelection(manager());
         return SdkResult::Ok;
     }
 
@@ -285,6 +287,11 @@ public:
 };
 
 }  // namespace
+
+void FitMediaToSelection(CmSvConflict& items) {
+    WorkingSettingsRecord& record = items.context().settings();
+    if (FitMediaToPaperSelection(items.context().core(), record)) items.LoadItemsThatDiffer(record);
+}
 
 constexpr ItemDescriptor PCSvCB_PaperSelection{
     .kind = Kind<PaperSelectionBox>,

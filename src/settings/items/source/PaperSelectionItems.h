@@ -9,6 +9,8 @@
 
 namespace velmo {
 
+class CmSvConflict;
+
 /// The value of `SdkFunctionId::PaperSelection`. Only the sources that belong to the mode are read or written.
 struct PaperSelectionValue {
     uint32_t mode;
@@ -19,6 +21,11 @@ struct PaperSelectionValue {
     PaperSource interleaf;
 };
 static_assert(offsetof(PaperSelectionValue, interleaf) == 12 && sizeof(PaperSelectionValue) == 16);
+
+/// After a command switched the paper selection: the paper types of the working record become those that the device
+/// keeps for the new selection, as the next call's merge would make them, so that the record handed back is the one
+/// kept. The items follow.
+void FitMediaToSelection(CmSvConflict& items);
 
 extern const ItemDescriptor PCSvCB_PaperSelection;
 extern const ItemDescriptor PCSvRB_PaperMethod;
