@@ -1344,6 +1344,18 @@ TEST_CASE("tab pages are sorted, each within the 16 bits of its entry, and the t
     CHECK(test.pages().empty());
 }
 
+TEST_CASE("tab pages set on a job printed all on tab paper make its pages no longer tab paper of their own") {
+    const TestCommands test(DeviceModel::Colour);
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    paper.jobMedia = {BrandId::BuiltIn, MediaId::Tab};
+    paper.inserts.Set(InsertFlag::BodyIsTabPaper);
+    test.Reload();
+    REQUIRE(test.Set<PageNumbers>(Fn::InsertSheetPages, {4}) == Ok);
+    CHECK(test.settings().source.selection == PaperSelection::InsertSheets);
+    CHECK(paper.inserts.has(InsertFlag::Tabs));
+    CHECK_FALSE(paper.inserts.has(InsertFlag::BodyIsTabPaper));
+}
+
 TEST_CASE("tab pages are told as all the page numbers of the table, and a grouped job takes none") {
     const InsertingPress test;
     CHECK(test.Get(Fn::InsertSheetPages, SdkMode::ValueType) == 4U * kMaxInsertSheets);
