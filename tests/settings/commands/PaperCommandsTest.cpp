@@ -1459,6 +1459,7 @@ TEST_CASE("a command that switches the paper selection hands back the paper type
 
         REQUIRE(c.run(*test) == Ok);
         CHECK(settings.source.selection == c.selection);
+        CHECK(test->choice(SettingId::PaperSelection).current().value == c.selection);
         const PdlPaperSettings& paper = settings.pdl.paper;
         CHECK(numbers(paper.jobMedia) == numbers(c.jobMedia));
         // A caller who keeps the record gets the same paper types from the next call.
