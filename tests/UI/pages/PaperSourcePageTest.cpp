@@ -483,5 +483,104 @@ TEST_CASE("Restore defaults on Paper Source feeds the pages as the method it sho
     }
 }
 
+TEST_CASE(
+    "tab paper chosen for the first or the other pages, where the rules mark tab paper, is told to end the layout") {
+    for (const ControlId button : {control::FirstPageMediaButton, control::OtherPageMediaButton}) {
+        CAPTURE(std::to_underlying(button));
+        ByTypePrinter printer;
+        TestSettings& test = printer.test;
+        test.device().enabledMedia.Assign(MediaId::Tab, true);
+        // Tabs come in ordered sets, so only collated and stapled copies take them; these are printed on one side.
+        test.Select(SettingId::PrintingSides, "ONESIDED");
+        test.settings().finishing.flags.Set({FinishingFlag::Collate, FinishingFlag::Staple});
+        test.settings().finishing.flags.Clear(FinishingFlag::Group);
+        test.Reload();
+        PCPdlData& shared = *test.context().userData().pdlData();
+
+        TestDialog page(test.context(), DialogId::PaperSource);
+        page.control(button).Click();
+        const Window library = page.driver().top();
+        library.control(control::MediaList).Select(L"Tab 1 (151-180 g/m²)");
+        // As the rules leave it when they see tab paper taken.
+        shared.tabPaperChosen = true;
+        library.Answer(IDOK);
+        CHECK(page.Dismiss() == MessageId::TabPaperEndsLayout);
+        CHECK(page.Dismiss() == MessageId::None);
+        CHECK_FALSE(shared.tabPaperChosen);
+        REQUIRE(page.Confirm());
+        const PdlPaperSettings& paper = test.settings().pdl.paper;
+        CHECK(std::to_underlying(
+                  (button == control::FirstPageMediaButton ? paper.firstPageMedia : paper.jobMedia).media) ==
+              std::to_underlying(MediaId::Tab));
+    }
+}
+
+/// Envelopes of the second kind, beside the first, for the printer's envelope sizes.
+void OfferSecondEnvelopes(DeviceRecord& device) {
+    PaperTypeSlot& envelopes = *FindPaperTypeSlot(device, MediaId::Envelope2);
+    envelopes.on = 1;
+    envelopes.sizes.Add(PaperCode::Envelope10);
+    device.enabledMedia.Assign(MediaId::Envelope2, true);
+    for (PaperSourceEntry& entry : device.paperSources) entry.media.Assign(MediaId::Envelope2, true);
+}
+
+TEST_CASE("Restore defaults on Paper Source gives an envelope size its envelopes, and any other the defaults' medium") {
+    enum class Printer { OneMedium, SfpLibrary, MfpLibrary };
+    struct Case {
+        Printer printer;
+        PaperCode size;
+        MediaId defaults;  // the defaults' medium of the job
+        MediaId restored;  // what the job is printed on after Restore defaults and OK
+        const wchar_t* shown;
+    };
+    using enum MediaId;
+    const Case cases[] = {
+        {Printer::OneMedium, PaperCode::A4, Heavy, Heavy, L"Heavy 1 (106-128 g/m²)"},
+        {Printer::OneMedium, PaperCode::A4, PrinterDefault, PrinterDefault, L"Printer default"},
+        // Envelopes of the size's own kind, whichever kind the defaults keep.
+        {Printer::OneMedium, PaperCode::Envelope10, Envelope2, Envelope, L"Envelope (70-128 g/m²)"},
+        {Printer::OneMedium, PaperCode::Envelope10, Heavy, Envelope, L"Envelope (70-128 g/m²)"},
+        // With the single-function library only the job's medium follows the kind of paper.
+        {Printer::SfpLibrary, PaperCode::A4, Plain2, Plain2, L"Plain 2 (80-90 g/m²)"},
+        {Printer::SfpLibrary, PaperCode::A4, Envelope, PrinterDefault, L"Printer default"},
+        {Printer::SfpLibrary, PaperCode::Envelope10, PrinterDefault, Envelope, L"Envelope (70-128 g/m²)"},
+        // The pages of a multifunction printer take the media of their own rows.
+        {Printer::MfpLibrary, PaperCode::Envelope10, PrinterDefault, PrinterDefault, L"Automatic"},
+    };
+    for (const Case& row : cases) {
+        CAPTURE(&row - cases);
+        TestSettings test(DeviceModel::Colour);
+        const bool oneMedium = row.printer == Printer::OneMedium;
+        if (row.printer != Printer::MfpLibrary) {
+            test.device().kind = DeviceKind::Sfp;
+            test.device().enabled.Assign(FlagId::MediaLibrary, !oneMedium);
+        }
+        OfferSecondEnvelopes(test.device());
+        test.Reopen();
+        REQUIRE(test.context().has(FeatureId::SfpMediaLibrary) == (row.printer == Printer::SfpLibrary));
+        REQUIRE(test.context().has(FeatureId::PaperPerPage) == (row.printer == Printer::MfpLibrary));
+        WorkingSettingsRecord& defaults = *test.context().core().records().defaults;
+        defaults.source.setMedia(oneMedium ? row.defaults : PrinterDefault);
+        defaults.pdl.paper.jobMedia = {BrandId::BuiltIn, oneMedium ? PrinterDefault : row.defaults};
+        test.Select(SettingId::PageSize, KeywordOf(row.size));
+        // The user chose a medium of the size's own.
+        if (oneMedium) test.Select(SettingId::PaperType, row.size == PaperCode::A4 ? "PLANE2" : "ENVELOPE2");
+        // The table of sources as the units of a printer with a library make it offers every medium from automatic
+        // selection; the printer without one keeps the table that it has.
+        if (!oneMedium) {
+            for (PaperSourceEntry& entry : test.device().paperSources) entry.media = {};
+        }
+
+        TestDialog page(test.context(), DialogId::PaperSource);
+        page.control(control::RestoreDefaults).Click();
+        CHECK(page.control(oneMedium ? control::PaperType : control::AllPagesMediaName).text() == row.shown);
+        REQUIRE(page.Confirm());
+        const WorkingSettingsRecord& record = test.settings();
+        CHECK(std::to_underlying(oneMedium ? record.source.media() : record.pdl.paper.jobMedia.media) ==
+              std::to_underlying(row.restored));
+        if (!oneMedium) CHECK(IsMediaAllowedInSource(test.device(), PaperSource::Auto, Magnetic));
+    }
+}
+
 }  // namespace
 }  // namespace velmo
