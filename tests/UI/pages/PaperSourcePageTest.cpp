@@ -483,13 +483,25 @@ TEST_CASE("Restore defaults on Paper Source feeds the pages as the method it sho
     }
 }
 
-TEST_CASE(
-    "tab paper chosen for the first or the other pages, where the rules mark tab paper, is told to end the layout") {
-    for (const ControlId button : {control::FirstPageMediaButton, control::OtherPageMediaButton}) {
-        CAPTURE(std::to_underlying(button));
+TEST_CASE("tab paper chosen for any of the pages, where the rules mark tab paper, is told to end the layout") {
+    struct Case {
+        PaperSelection selection;
+        ControlId button;
+        MediaChoice PdlPaperSettings::* medium;
+    };
+    using Paper = PdlPaperSettings;
+    const Case cases[] = {
+        {PaperSelection::FirstAndLast, control::FirstPageMediaButton, &Paper::firstPageMedia},
+        {PaperSelection::FirstAndLast, control::OtherPageMediaButton, &Paper::jobMedia},
+        {PaperSelection::FirstAndLast, control::LastPageMediaButton, &Paper::lastPageMedia},
+        {PaperSelection::FirstSecondAndLast, control::SecondPage2ndMediaButton, &Paper::secondPageMedia},
+    };
+    for (const Case& row : cases) {
+        CAPTURE(&row - cases);
         ByTypePrinter printer;
         TestSettings& test = printer.test;
         test.device().enabledMedia.Assign(MediaId::Tab, true);
+        test.settings().source.selection = row.selection;
         // Tabs come in ordered sets, so only collated and stapled copies take them; these are printed on one side.
         test.Select(SettingId::PrintingSides, "ONESIDED");
         test.settings().finishing.flags.Set({FinishingFlag::Collate, FinishingFlag::Staple});
@@ -498,7 +510,7 @@ TEST_CASE(
         PCPdlData& shared = *test.context().userData().pdlData();
 
         TestDialog page(test.context(), DialogId::PaperSource);
-        page.control(button).Click();
+        page.control(row.button).Click();
         const Window library = page.driver().top();
         library.control(control::MediaList).Select(L"Tab 1 (151-180 g/m²)");
         // As the rules leave it when they see tab paper taken.
@@ -508,10 +520,7 @@ TEST_CASE(
         CHECK(page.Dismiss() == MessageId::None);
         CHECK_FALSE(shared.tabPaperChosen);
         REQUIRE(page.Confirm());
-        const PdlPaperSettings& paper = test.settings().pdl.paper;
-        CHECK(std::to_underlying(
-                  (button == control::FirstPageMediaButton ? paper.firstPageMedia : paper.jobMedia).media) ==
-              std::to_underlying(MediaId::Tab));
+        CHECK(std::to_underlying((test.settings().pdl.paper.*row.medium).media) == std::to_underlying(MediaId::Tab));
     }
 }
 
