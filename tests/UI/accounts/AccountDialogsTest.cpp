@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "UI/dialogs/accounts/PrintTimeBuffers.h"
@@ -666,6 +668,69 @@ TEST_CASE("the device's refusal of a job's account beeps only when it comes with
         CHECK(beeps.count() == (reason ? 1 : 0));
         const AccountRecord& typed = context->userData().account()->record();
         CHECK((mode == ManagementMode::User ? FieldText(typed.password) == accepted : typed.pin.value == 5678));
+    }
+}
+
+TEST_CASE(
+    "a job's account is checked as a job's: the user's switch spares the printer, and a failure speaks of the job") {
+    const TestPrinter printer{DeviceModel::Colour};
+    const auto context = MakeTestContext(printer, kDeviceSheetRequest);
+    DeviceRecord& device = context->device();
+    // Asked over the bidirectional channel, where the scripted device hears every request.
+    device.enabled.Set(FlagId::GenericCompatible);
+    device.accounts.userAllowPin = device.accounts.departmentAllowPin = 1;
+    device.functions.Set(DeviceFunction::SetUserInformation);
+    device.userDefaults.prohibitNameChange = 1;
+    device.userDefaults.nameSource = UserNameSource::Entered;
+    SetFieldText(device.userDefaults.userName, L"alice");
+    DeviceInfoCache& cache = *context->userData().deviceInfo();
+    // Stored, to be checked as the dialog opens; the device refuses both the PIN and the password.
+    AccountRecord stored{};
+    SetFieldText(stored.departmentId, L"777");
+    stored.pin = {.digits = 4, .value = 5679};
+    SetFieldText(stored.password, L"Secret");
+    const struct {
+        std::string_view what;
+        ManagementMode mode;
+        bool acceptWithoutAsking;
+        std::string_view deviceLine;
+        /// Nothing when the dialog closes with OK as it opens.
+        std::optional<MessageId> message;
+        std::optional<StringId> reason;
+    } cases[] = {
+        {"departments accepted without asking", ManagementMode::Department, true, "", std::nullopt, std::nullopt},
+        {"users accepted without asking", ManagementMode::User, true, "", std::nullopt, std::nullopt},
+        {"no department lookup", ManagementMode::Department, false, "tqla = fails", MessageId::AccountCheckFailed,
+         text::DepartmentNotAskedForJob},
+        {"no verdict", ManagementMode::Department, false,
+         "refuses = \\Printer.Velmo.Qox.Service.CheckUserPassword.1234.5679:Result", MessageId::DepartmentRefused,
+         std::nullopt},
+    };
+    for (const auto& [what, mode, acceptWithoutAsking, deviceLine, message, reason] : cases) {
+        CAPTURE(std::string(what));
+        device.management = mode;
+        device.accounts.departmentAuthAtDevice = device.accounts.userAuthAtDevice = acceptWithoutAsking ? 1 : 0;
+        cache.StoreAccountRecord(stored);
+        const device::ScriptedDevice scripted(std::string(device::ColourDeviceDescription()) + "\n" +
+                                              std::string(deviceLine) + "\n");
+        if (!message) {
+            SettingsDialogResult result;
+            WindowDriver driver(
+                [&] { result = RunRegisteredDialog(*context, nullptr, DialogId::JobAccountAtPrintTime); });
+            REQUIRE(driver.finished());
+            driver.Finish();
+            CHECK(result.result == IDOK);
+            CHECK(scripted.requests().empty());
+            continue;
+        }
+        TestDialog dialog(*context, DialogId::JobAccountAtPrintTime);
+        const std::wstring shown = dialog.driver().top().message();
+        CHECK(shown.find(context->text(text::DepartmentNotAskedFromDialog)) == std::wstring::npos);
+        if (reason) CHECK(shown.find(context->text(*reason)) != std::wstring::npos);
+        CHECK(dialog.Dismiss() == *message);
+        CHECK_FALSE(dialog.driver().finished());
+        CHECK(dialog.focused() == control::JobDepartmentId);
+        CHECK(dialog.Cancel());
     }
 }
 

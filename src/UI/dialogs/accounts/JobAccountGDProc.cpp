@@ -90,7 +90,8 @@ void JobAccountGDProc::InitLoginFields() const {
 }
 
 bool JobAccountGDProc::VerifyAccount() const {
-    const AccountCheck check = account_->CheckWithDevice(true);
+    // A job's check, not the one of account management: where the user chose so, the device is not asked.
+    const AccountCheck check = account_->CheckWithDevice(false);
     if (check.accepted) return true;
     if (check.text != StringId::None) {
         MessageBeep(MB_ICONASTERISK);
