@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "UI/dialogs/accounts/PrintTimeBuffers.h"
@@ -20,6 +21,7 @@
 #include "ids/SettingPages.h"
 #include "settings/groups/PDLSvConflict.h"
 #include "support/ImportRedirect.h"
+#include "support/KeyboardDriving.h"
 #include "support/TestContext.h"
 #include "support/TestDialog.h"
 #include "support/TestPrinter.h"
@@ -668,6 +670,36 @@ TEST_CASE("the device's refusal of a job's account beeps only when it comes with
         CHECK(beeps.count() == (reason ? 1 : 0));
         const AccountRecord& typed = context->userData().account()->record();
         CHECK((mode == ManagementMode::User ? FieldText(typed.password) == accepted : typed.pin.value == 5678));
+    }
+}
+
+TEST_CASE("Enter in the job's account dialog checks what was just typed in the field that has the focus") {
+    const TestPrinter printer{DeviceModel::Colour, {DeviceInformationModuleFile()}};
+    const auto context = MakeTestContext(printer, kDeviceSheetRequest);
+    DeviceRecord& device = context->device();
+    device.enabled.Set(FlagId::TqlaSecured);
+    device.accounts.userAllowPin = device.accounts.departmentAllowPin = 1;
+    device.functions.Set(DeviceFunction::SetUserInformation);
+    device.userDefaults.prohibitNameChange = 1;
+    device.userDefaults.nameSource = UserNameSource::Entered;
+    SetFieldText(device.userDefaults.userName, L"alice");
+    AccountRecord stored{};
+    SetFieldText(stored.departmentId, L"778");
+    stored.pin = {.digits = 4, .value = 5678};
+    SetFieldText(stored.password, L"Secret");
+    stored.loginEntryNeeded = stored.departmentEntryNeeded = 1;
+    const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+    for (const auto& [mode, field, typed] : {std::tuple{ManagementMode::Department, control::JobDepartmentId, L"777"},
+                                             std::tuple{ManagementMode::User, control::JobLoginPassword, L"secret"}}) {
+        CAPTURE(WideToAnsi(typed));
+        device.management = mode;
+        context->userData().deviceInfo()->StoreAccountRecord(stored);
+        TestDialog dialog(*context, DialogId::JobAccountAtPrintTime);
+        dialog.control(field).Type(typed);
+        Press(dialog.driver(), VK_RETURN);
+        REQUIRE(dialog.driver().finished());
+        dialog.driver().Finish();
+        CHECK(dialog.result().result == IDOK);
     }
 }
 
