@@ -621,21 +621,43 @@ TEST_CASE_FIXTURE(PrinterProperties,
     CHECK(dialog.control(control::PrintTimeIcon).Send(STM_GETICON) != 0);
 }
 
+/// A printer that takes jobs for known accounts only, whose owner settings give the job's login the user "alice".
+struct JobAccountPrinter {
+    /// How the device is asked: through the device-information module, or over the bidirectional channel.
+    enum class Route { Module, Channel };
+
+    explicit JobAccountPrinter(Route route)
+        : printer(DeviceModel::Colour,
+                  route == Route::Module ? std::vector{DeviceInformationModuleFile()} : std::vector<std::wstring>{}),
+          context(MakeTestContext(printer, kDeviceSheetRequest)) {
+        DeviceRecord& device = context->device();
+        device.enabled.Set(route == Route::Module ? FlagId::TqlaSecured : FlagId::GenericCompatible);
+        device.accounts.userAllowPin = device.accounts.departmentAllowPin = 1;
+        device.functions.Set(DeviceFunction::SetUserInformation);
+        device.userDefaults.prohibitNameChange = 1;
+        device.userDefaults.nameSource = UserNameSource::Entered;
+        SetFieldText(device.userDefaults.userName, L"alice");
+    }
+
+    /// Department 777 with a PIN of 5679, and alice's password "Secret": the scripted device takes neither.
+    static AccountRecord RefusedAccount() {
+        AccountRecord account{};
+        SetFieldText(account.departmentId, L"777");
+        account.pin = {.digits = 4, .value = 5679};
+        SetFieldText(account.password, L"Secret");
+        return account;
+    }
+
+    TestPrinter printer;
+    std::unique_ptr<DriverContext> context;
+};
+
 TEST_CASE("the device's refusal of a job's account beeps only when it comes with a reason, and the dialog stays open") {
-    const TestPrinter printer{DeviceModel::Colour, {DeviceInformationModuleFile()}};
-    const auto context = MakeTestContext(printer, kDeviceSheetRequest);
+    const JobAccountPrinter test(JobAccountPrinter::Route::Module);
+    const auto& context = test.context;
     DeviceRecord& device = context->device();
-    device.enabled.Set(FlagId::TqlaSecured);
-    device.accounts.userAllowPin = device.accounts.departmentAllowPin = 1;
-    device.functions.Set(DeviceFunction::SetUserInformation);
-    device.userDefaults.prohibitNameChange = 1;
-    device.userDefaults.nameSource = UserNameSource::Entered;
-    SetFieldText(device.userDefaults.userName, L"alice");
     DeviceInfoCache& cache = *context->userData().deviceInfo();
-    AccountRecord stored{};
-    SetFieldText(stored.departmentId, L"777");
-    stored.pin = {.digits = 4, .value = 5679};
-    SetFieldText(stored.password, L"Secret");
+    AccountRecord stored = JobAccountPrinter::RefusedAccount();
     stored.loginEntryNeeded = stored.departmentEntryNeeded = 1;
     const device::ScriptedDevice scripted(device::ColourDeviceDescription());
     const struct {
@@ -674,15 +696,9 @@ TEST_CASE("the device's refusal of a job's account beeps only when it comes with
 }
 
 TEST_CASE("Enter in the job's account dialog checks what was just typed in the field that has the focus") {
-    const TestPrinter printer{DeviceModel::Colour, {DeviceInformationModuleFile()}};
-    const auto context = MakeTestContext(printer, kDeviceSheetRequest);
+    const JobAccountPrinter test(JobAccountPrinter::Route::Module);
+    const auto& context = test.context;
     DeviceRecord& device = context->device();
-    device.enabled.Set(FlagId::TqlaSecured);
-    device.accounts.userAllowPin = device.accounts.departmentAllowPin = 1;
-    device.functions.Set(DeviceFunction::SetUserInformation);
-    device.userDefaults.prohibitNameChange = 1;
-    device.userDefaults.nameSource = UserNameSource::Entered;
-    SetFieldText(device.userDefaults.userName, L"alice");
     AccountRecord stored{};
     SetFieldText(stored.departmentId, L"778");
     stored.pin = {.digits = 4, .value = 5678};
@@ -705,22 +721,13 @@ TEST_CASE("Enter in the job's account dialog checks what was just typed in the f
 
 TEST_CASE(
     "a job's account is checked as a job's: the user's switch spares the printer, and a failure speaks of the job") {
-    const TestPrinter printer{DeviceModel::Colour};
-    const auto context = MakeTestContext(printer, kDeviceSheetRequest);
+    // Over the bidirectional channel the scripted device hears every request.
+    const JobAccountPrinter test(JobAccountPrinter::Route::Channel);
+    const auto& context = test.context;
     DeviceRecord& device = context->device();
-    // Asked over the bidirectional channel, where the scripted device hears every request.
-    device.enabled.Set(FlagId::GenericCompatible);
-    device.accounts.userAllowPin = device.accounts.departmentAllowPin = 1;
-    device.functions.Set(DeviceFunction::SetUserInformation);
-    device.userDefaults.prohibitNameChange = 1;
-    device.userDefaults.nameSource = UserNameSource::Entered;
-    SetFieldText(device.userDefaults.userName, L"alice");
     DeviceInfoCache& cache = *context->userData().deviceInfo();
-    // Stored, to be checked as the dialog opens; the device refuses both the PIN and the password.
-    AccountRecord stored{};
-    SetFieldText(stored.departmentId, L"777");
-    stored.pin = {.digits = 4, .value = 5679};
-    SetFieldText(stored.password, L"Secret");
+    // Stored, to be checked as the dialog opens.
+    const AccountRecord stored = JobAccountPrinter::RefusedAccount();
     const struct {
         std::string_view what;
         ManagementMode mode;
