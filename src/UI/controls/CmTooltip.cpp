@@ -20,8 +20,7 @@ constexpr size_t kLongestTip = 287;
 /// The tools that one dialog can hold; those added beyond them get no tip.
 constexpr size_t kMostTools = 20;
 
-// Pixels between a tool and its tip
-constexpr int kGapBelowControl = 2;
+// Pixels between a tab and its tip
 constexpr int kGapBesideTab = 5;
 
 RECT FrameOf(HWND window) {
@@ -195,7 +194,7 @@ void CmTooltip::ShowTip(Tool& tool) {
     // Beside a tab the tip stands one tab height above the tab control, clear of the row of tabs.
     const POINT corner = tool.kind == ToolKind::SheetTab
                              ? POINT{area->right + kGapBesideTab, FrameOf(tool.window).top - (area->bottom - area->top)}
-                             : POINT{area->left, area->bottom + kGapBelowControl};
+                             : POINT{area->left, area->bottom + kGapBelowTool};
     current_ = &tool;
     if (tip_.emplace(dialog_, corner, std::move(text)).window() == nullptr) return HideTip();
 

@@ -30,7 +30,7 @@ HFONT FontOf(HWND window) {
 
 }  // namespace
 
-RECT FitToScreen(RECT frame, const RECT& screen) {
+RECT FitToVirtualScreen(RECT frame, const RECT& screen) {
     const LONG right = std::max(std::min(0L, screen.right - frame.right), screen.left - frame.left);
     const LONG down = std::max(std::min(0L, screen.bottom - frame.bottom), screen.top - frame.top);
     OffsetRect(&frame, right, down);
@@ -45,15 +45,13 @@ RECT GetVirtualScreen() {
 
 TipWindow::TipWindow(HWND owner, POINT corner, std::wstring text) : owner_(owner), className_(kTextTipClass) {
     const SIZE size = MeasureTipText(owner, text);
-    paint_ = [text = std::move(text)](HDC target, RECT area) {
-        DrawTextW(target, text.c_str(), -1, &area, kTextFormat);
-    };
+    paint_ = [text = std::move(text)](HDC target, RECT area) { DrawTipText(target, area, text); };
     Create({corner.x, corner.y, corner.x + size.cx, corner.y + size.cy});
 }
 
-TipWindow::TipWindow(HWND owner, const RECT& frame, Painter paint)
-    : owner_(owner), className_(kPaintedTipClass), paint_(std::move(paint)) {
-    Create(frame);
+TipWindow::TipWindow(PreviewTipBlock block)
+    : owner_(block.owner), className_(kPaintedTipClass), paint_(std::move(block.paint)) {
+    Create(block.frame);
 }
 
 TipWindow::~TipWindow() {
@@ -71,12 +69,16 @@ SIZE TipWindow::MeasureTipText(HWND owner, std::wstring_view text) {
     return {area.right + 2 * inset.cx + 1, area.bottom + 2 * inset.cy + 1};
 }
 
+void TipWindow::DrawTipText(HDC target, RECT area, std::wstring_view text) {
+    DrawTextW(target, text.data(), static_cast<int>(text.size()), &area, kTextFormat);
+}
+
 void TipWindow::Create(const RECT& frame) {
     const WNDCLASSW windowClass{
         .lpfnWndProc = TooltipWindowProc, .hInstance = ModuleHandle(), .lpszClassName = className_.c_str()};
     RegisterClassW(&windowClass);
 
-    const RECT placed = FitToScreen(frame, GetVirtualScreen());
+    const RECT placed = FitToVirtualScreen(frame, GetVirtualScreen());
     window_.reset(CreateWindowExW(WS_EX_TOPMOST, className_.c_str(), className_.c_str(), WS_POPUP | WS_DISABLED,
                                   placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top,
                                   owner_, nullptr, ModuleHandle(), nullptr));

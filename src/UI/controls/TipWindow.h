@@ -11,17 +11,26 @@
 
 namespace velmo {
 
+/// Pixels between what a tip is about and the tip below it.
+constexpr int kGapBelowTool = 2;
+
+/// Draws what a tip has to say into `area`, over the background, with the owner's font and the tip's text colour.
+using TipPainter = std::function<void(HDC target, RECT area)>;
+
+/// A tip that paints its content itself, as those of the preview do.
+struct PreviewTipBlock {
+    HWND owner;
+    RECT frame;  // in screen coordinates
+    TipPainter paint;
+};
+
 /// A pop-up in the look of a tooltip, which shows for as long as this object lives and never takes the focus.
 class TipWindow {
 public:
-    /// Draws what the tip has to say into `area`, over the background, with the owner's font and the tip's text colour.
-    using Painter = std::function<void(HDC target, RECT area)>;
-
     /// A text at the screen position `corner`. Every tip is moved as far as it takes to be on the screen.
     TipWindow(HWND owner, POINT corner, std::wstring text);
 
-    /// A tip that paints its content itself, as those of the preview do. `frame` is in screen coordinates.
-    TipWindow(HWND owner, const RECT& frame, Painter paint);
+    explicit TipWindow(PreviewTipBlock block);
 
     TipWindow(const TipWindow&) = delete;
     TipWindow& operator=(const TipWindow&) = delete;
@@ -33,6 +42,9 @@ public:
     /// The size of the tip that shows `text` in the font of `owner`.
     static SIZE MeasureTipText(HWND owner, std::wstring_view text);
 
+    /// Draws `text` into the `area` that a painter is given, broken into lines as `MeasureTipText` measured it.
+    static void DrawTipText(HDC target, RECT area, std::wstring_view text);
+
 private:
     static LRESULT CALLBACK TooltipWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void Create(const RECT& frame);
@@ -41,13 +53,13 @@ private:
 
     HWND owner_;
     ZStringView className_;
-    Painter paint_;
+    TipPainter paint_;
     std::optional<VisualStyle> style_;
     UniqueWindow window_;
 };
 
 /// `frame`, moved so that it lies within `screen`. One that is too large keeps its top left corner in.
-RECT FitToScreen(RECT frame, const RECT& screen);
+RECT FitToVirtualScreen(RECT frame, const RECT& screen);
 
 /// The rectangle that covers all monitors.
 RECT GetVirtualScreen();

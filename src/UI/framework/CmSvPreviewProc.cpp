@@ -8,6 +8,7 @@ void CmSvPreviewProc::OnInitDialog() {
 }
 
 bool CmSvPreviewProc::OnCommand(const Command& command) {
+    if (preview_) preview_->HideTip();
     const bool changed = CmSvProc::OnCommand(command);
     if (changed && preview_) preview_->Refresh();
     return changed;

@@ -133,6 +133,7 @@ bool PDLSvBsProc::IsMessageHandled(const Command& command) const {
 }
 
 bool PDLSvBsProc::OnCommand(const Command& command) {
+    HidePreviewTip();
     if (command.control == control::JobOperation && outputMethod_.SkipUnusableOutputMethod()) return true;
     // A media list fetched since the last command puts the copies that were read of the former one out of date.
     if (PCConfiguration* configuration = context().userData().configuration();

@@ -9,12 +9,14 @@
 #include "UI/viewsettings/ReportValueNames.h"
 #include "base/CrashGuard.h"
 #include "base/Handles.h"
+#include "base/Placeholders.h"
 #include "context/DriverContext.h"
 #include "context/PCPdlData.h"
 #include "context/PDLUserData.h"
 #include "device/output/OutputTrays.h"
 #include "device/source/PaperSourceInfoList.h"
 #include "ids/DevicePicture.h"
+#include "ids/PreviewTips.h"
 
 namespace velmo {
 namespace {
@@ -210,8 +212,6 @@ public:
         Refresh();
     }
 
-    void HideTip() override {}
-
     bool showsDevice() const override { return true; }
 
     void Highlight(DevicePart part) override {
@@ -355,6 +355,19 @@ private:
             label.right -= size.cx + space.pad;
         }
         if (label.bottom - label.top >= space.line / 2) DrawTextW(dc, area.label.c_str(), -1, &label, format);
+    }
+
+    /// In the large preview, a part, with its name and source in full, as its row may be too narrow for them.
+    std::optional<HotArea> HotAreaAt(POINT point) const override {
+        if (!picks()) return std::nullopt;
+        for (const DeviceArea& area : Layout()) {
+            if (!area.part || !PtInRect(&area.rect, point)) continue;
+            std::wstring tip = area.sourceName.empty() ? area.label
+                                                       : FillPlaceholders(context_.text(text::PreviewTipPart),
+                                                                          {area.label, area.sourceName});
+            return HotArea{.rect = area.rect, .tip = tip + L'\n' + context_.text(text::PreviewTipPickPart)};
+        }
+        return std::nullopt;
     }
 
     void Click(POINT point) {

@@ -1,6 +1,7 @@
 #include "UI/preview/PagePreview.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +17,7 @@
 #include "base/Text.h"
 #include "context/DriverContext.h"
 #include "context/window/PageNotify.h"
+#include "ids/PreviewTips.h"
 #include "settings/framework/CmSvMulti.h"
 #include "settings/groups/PDLSvConflict.h"
 #include "settings/items/finishing/StapleItems.h"
@@ -73,8 +75,6 @@ public:
         : PictureControl(control), context_(context), settings_(settings), use_(use) {
         Refresh();
     }
-
-    void HideTip() override {}
 
 private:
     LRESULT OnMessage(UINT message, WPARAM, LPARAM lParam, bool& handled) override {
@@ -367,31 +367,96 @@ private:
         SetBkMode(dc, oldMode);
     }
 
-    void Click(POINT point) const {
+    /// A part of the sheet that takes a click: what the click asks the page for, and the tip that says so.
+    struct Spot {
+        RECT rect;
+        PreviewNotification click;
+        StringId tip;
+        SettingId setting;
+    };
+
+    /// The part of the sheet at `point`: a corner, an edge, or the rest of the sheet; none off the sheet.
+    std::optional<Spot> SpotAt(POINT point) const {
         const RECT sheet = SheetArea();
-        if (!PtInRect(&sheet, point)) return;
+        if (!PtInRect(&sheet, point)) return std::nullopt;
         const bool nearLeft = point.x < sheet.left + kEdgeBand;
         const bool nearRight = point.x >= sheet.right - kEdgeBand;
         const bool nearTop = point.y < sheet.top + kEdgeBand;
         const bool nearBottom = point.y >= sheet.bottom - kEdgeBand;
+        // The band across or down the sheet that the point lies in.
+        const auto band = [](LONG from, LONG to, bool nearFrom, bool nearTo) -> std::pair<LONG, LONG> {
+            if (nearFrom) return {from, std::min(to, from + kEdgeBand)};
+            if (nearTo) return {std::max(from, to - kEdgeBand), to};
+            return {from + kEdgeBand, to - kEdgeBand};
+        };
+        const auto [left, right] = band(sheet.left, sheet.right, nearLeft, nearRight);
+        const auto [top, bottom] = band(sheet.top, sheet.bottom, nearTop, nearBottom);
+        const RECT rect{left, top, right, bottom};
 
-        PreviewNotification click{};
         if ((nearLeft || nearRight) && (nearTop || nearBottom)) {
             const StaplePosition corner = nearTop ? (nearLeft ? StaplePosition::UpperLeft : StaplePosition::UpperRight)
                                                   : (nearLeft ? StaplePosition::LowerLeft : StaplePosition::LowerRight);
             const StaplePosition stored = turned() ? StoredOfTurned(corner) : corner;
-            click = {.area = PreviewArea::StaplePosition, .subArea = PreviewNumberOf(stored)};
-        } else if (nearLeft || nearRight || nearTop || nearBottom) {
-            const int side = nearLeft ? 0 : nearRight ? 1 : nearTop ? 2 : 3;
-            click = {.area = PreviewArea::BindingLocation, .subArea = std::to_underlying(EdgeOfSide(side))};
-        } else {
-            click = {.area = PreviewArea::PrintingSides, .subArea = twoSided() ? 0u : 1u};
+            return Spot{.rect = rect,
+                        .click = {.area = PreviewArea::StaplePosition, .subArea = PreviewNumberOf(stored)},
+                        .tip = StapleTip(corner),
+                        .setting = SettingId::StaplePosition};
         }
+        if (nearLeft || nearRight || nearTop || nearBottom) {
+            const int side = nearLeft ? 0 : nearRight ? 1 : nearTop ? 2 : 3;
+            constexpr std::array kBindTips = {text::PreviewTipBindLeft, text::PreviewTipBindRight,
+                                              text::PreviewTipBindTop, text::PreviewTipBindBottom};
+            return Spot{
+                .rect = rect,
+                .click = {.area = PreviewArea::BindingLocation, .subArea = std::to_underlying(EdgeOfSide(side))},
+                .tip = kBindTips.at(static_cast<size_t>(side)),
+                .setting = SettingId::BindingLocation};
+        }
+        return Spot{.rect = rect,
+                    .click = {.area = PreviewArea::PrintingSides, .subArea = twoSided() ? 0u : 1u},
+                    .tip = twoSided() ? text::PreviewTipOneSide : text::PreviewTipBothSides,
+                    .setting = SettingId::PrintingSides};
+    }
+
+    /// A click on the staple takes it away; one on another corner staples there.
+    StringId StapleTip(StaplePosition corner) const {
+        const StaplePosition stored = settings_.finishing.staplePosition;
+        const bool stapledHere = settings_.finishing.flags.has(FinishingFlag::Staple) &&
+                                 (turned() ? TurnedStaplePosition(stored) : stored) == corner;
+        if (stapledHere) return text::PreviewTipUnstaple;
+        switch (corner) {
+        case StaplePosition::UpperRight: return text::PreviewTipStapleUpperRight;
+        case StaplePosition::LowerLeft: return text::PreviewTipStapleLowerLeft;
+        case StaplePosition::LowerRight: return text::PreviewTipStapleLowerRight;
+        default: return text::PreviewTipStapleUpperLeft;
+        }
+    }
+
+    /// Whether the rules leave the setting of a part to the user, so that a click there can change it. A staple
+    /// corner also switches stapling on, so it needs a printer that staples and a position that may be changed.
+    bool Takes(SettingId setting) const {
+        const CmSvConflict* manager = context_.userData().conflict();
+        const CmSvItem* item = manager ? manager->FindItem(setting) : nullptr;
+        if (!item || !item->visible() || item->readOnly()) return false;
+        if (setting == SettingId::StaplePosition) return context_.device().finishing.has(Finishing::Staple);
+        return item->enabled();
+    }
+
+    std::optional<HotArea> HotAreaAt(POINT point) const override {
+        if (use_ != Use::Page) return std::nullopt;
+        const std::optional<Spot> spot = SpotAt(point);
+        if (!spot || !Takes(spot->setting)) return std::nullopt;
+        return HotArea{.rect = spot->rect, .tip = context_.text(spot->tip)};
+    }
+
+    void Click(POINT point) const {
+        const std::optional<Spot> spot = SpotAt(point);
+        if (!spot) return;
         PreviewChangeBlock block;
         block.sender = control();
         block.senderId = static_cast<UINT_PTR>(GetDlgCtrlID(control()));
         block.code = PageNotifyCode::PreviewChange;
-        block.click = click;
+        block.click = spot->click;
         NotifyPage(GetParent(control()), block);
     }
 
@@ -428,7 +493,54 @@ PictureControl::PictureControl(HWND control) : control_(control) {
 }
 
 PictureControl::~PictureControl() {
+    CloseTip();
     RemoveWindowSubclass(control_, PictureControlProc, 0);
+}
+
+void PictureControl::HideTip() {
+    // A tip put away stays away while the pointer rests where it was, as the system says when it leaves.
+    if (tipArea_) {
+        dismissedArea_ = tipArea_;
+        TRACKMOUSEEVENT leaving{.cbSize = sizeof(leaving), .dwFlags = TME_LEAVE, .hwndTrack = control_};
+        TrackMouseEvent(&leaving);
+    }
+    CloseTip();
+}
+
+void PictureControl::CloseTip() {
+    tipArea_.reset();
+    tip_.reset();
+    if (GetCapture() == control_) ReleaseCapture();
+}
+
+void PictureControl::FollowPointer(POINT point) {
+    RECT client{};
+    GetClientRect(control_, &client);
+    const std::optional<HotArea> area = PtInRect(&client, point) ? HotAreaAt(point) : std::nullopt;
+    const auto isAt = [&](const std::optional<RECT>& place) {
+        return area && place && EqualRect(&area->rect, &*place);
+    };
+    if (isAt(tipArea_)) return;
+    CloseTip();
+    if (isAt(dismissedArea_)) return;
+    dismissedArea_.reset();
+    // A program in the background shows no tips.
+    if (area && !area->tip.empty() && GetActiveWindow() != nullptr) ShowTip(*area);
+}
+
+void PictureControl::ShowTip(const HotArea& area) {
+    const HWND owner = GetParent(control_);
+    RECT place = area.rect;
+    MapWindowRect(control_, nullptr, &place);
+    const SIZE size = TipWindow::MeasureTipText(owner, area.tip);
+    const POINT corner{place.left, place.bottom + kGapBelowTool};
+    tip_.emplace(PreviewTipBlock{
+        .owner = owner,
+        .frame = {corner.x, corner.y, corner.x + size.cx, corner.y + size.cy},
+        .paint = [text = area.tip](HDC target, RECT inside) { TipWindow::DrawTipText(target, inside, text); }});
+    if (tip_->window() == nullptr) return tip_.reset();
+    tipArea_ = area.rect;
+    SetCapture(control_);
 }
 
 LRESULT CALLBACK PictureControl::PictureControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -453,6 +565,23 @@ LRESULT PictureControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         Draw(reinterpret_cast<HDC>(wParam));
         return 0;
     case WM_ERASEBKGND: handled = true; return 1;
+    case WM_MOUSEMOVE:
+        if ((wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0) {
+            FollowPointer({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        } else {
+            HideTip();
+        }
+        return OnMessage(message, wParam, lParam, handled);
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN: HideTip(); return OnMessage(message, wParam, lParam, handled);
+    case WM_MOUSELEAVE: dismissedArea_.reset(); return OnMessage(message, wParam, lParam, handled);
+    case WM_CAPTURECHANGED:
+        // Another window took the mouse, or the system did as the program lost the activation.
+        if (reinterpret_cast<HWND>(lParam) != control_) HideTip();
+        return OnMessage(message, wParam, lParam, handled);
     default: return OnMessage(message, wParam, lParam, handled);
     }
 }

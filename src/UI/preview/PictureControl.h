@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "UI/controls/TipWindow.h"
 #include "UI/preview/PagePreview.h"
 #include "base/Windows.h"
 
@@ -17,7 +21,18 @@ constexpr COLORREF kWarm = RGB(0xDD, 0x6B, 0x20);
 void Fill(HDC dc, const RECT& area, COLORREF colour);
 void Frame(HDC dc, const RECT& area, COLORREF colour);
 
+/// A part of the picture that takes a click, and the tip that says what the click does.
+struct HotArea {
+    RECT rect;  // in the control's client area
+    std::wstring tip;
+};
+
 /// A preview that draws the whole of its control, ground included, and takes the control's other messages first.
+///
+/// As the pointer rests over one of its hot areas, the tip of that area shows below it, until the pointer leaves the
+/// area, a button is pressed, or the page hides it; a tip put away so shows again once the pointer has been elsewhere.
+/// The control holds the mouse while a tip shows, so that it sees the pointer leave; the tip takes neither the focus
+/// nor the activation.
 class PictureControl : public PagePreview {
 public:
     explicit PictureControl(HWND control);
@@ -28,10 +43,15 @@ public:
 
     void Refresh() override { InvalidateRect(control_, nullptr, TRUE); }
 
+    void HideTip() final;
+
 protected:
     HWND control() const { return control_; }
 
     virtual void Draw(HDC dc) = 0;
+
+    /// The hot area at `point` of the client area; none where a click does nothing.
+    virtual std::optional<HotArea> HotAreaAt(POINT /*point*/) const { return std::nullopt; }
 
     /// Any message but painting. Unless it sets `handled`, the control has the message too.
     virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) = 0;
@@ -40,8 +60,15 @@ private:
     static LRESULT CALLBACK PictureControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                                DWORD_PTR data);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
+    void FollowPointer(POINT point);
+    void ShowTip(const HotArea& area);
+    void CloseTip();
 
     HWND control_;
+    std::optional<TipWindow> tip_;
+    /// The area whose tip shows, and the one where it was put away.
+    std::optional<RECT> tipArea_;
+    std::optional<RECT> dismissedArea_;
 };
 
 }  // namespace velmo::picture

@@ -305,9 +305,9 @@ TEST_CASE_FIXTURE(Fixture, "the hot entry of an open list has a tip") {
 
 TEST_CASE("a tip stays on a screen that starts left of the main monitor") {
     constexpr RECT kScreen{-800, -100, 1000, 700};
-    const RECT low = FitToScreen({950, 690, 1050, 720}, kScreen);
+    const RECT low = FitToVirtualScreen({950, 690, 1050, 720}, kScreen);
     CHECK((low.right == 1000 && low.bottom == 700));
-    const RECT high = FitToScreen({-900, -120, -800, -90}, kScreen);
+    const RECT high = FitToVirtualScreen({-900, -120, -800, -90}, kScreen);
     CHECK((high.left == -800 && high.top == -100));
 }
 

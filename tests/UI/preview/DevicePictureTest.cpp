@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "UI/controls/TipWindow.h"
 #include "UI/preview/DevicePicture.h"
 #include "base/Handles.h"
 #include "base/Text.h"
@@ -24,6 +25,7 @@
 #include "ids/SettingPages.h"
 #include "support/DevicePictureAreas.h"
 #include "support/KeyboardDriving.h"
+#include "support/PointerDriving.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 #include "support/WindowPixels.h"
@@ -283,6 +285,68 @@ TEST_CASE("Escape and the close box close the large picture as OK does") {
         driver.Finish();
         CHECK(popup.result().result == IDOK);
     }
+}
+
+/// Rests the pointer on `point` of the picture, and gives the tip that then shows.
+HWND TipOnResting(WindowDriver& driver, const Window& picture, POINT point) {
+    RestPointer(driver, picture, point);
+    return FindWindowW(L"UTLTOOLTIPWIN", nullptr);
+}
+
+TEST_CASE("the large picture names a part and its source in a tip below it, until the picture loses the activation") {
+    TestSettings test(DeviceModel::Colour);
+    test.settings().source.selection = PaperSelection::FirstAndLast;
+    test.settings().source.firstPage = PaperSource::Drawer2;
+    test.settings().source.lastPage = PaperSource::StackBypass;
+    test.settings().dm.dmDefaultSource = std::to_underlying(PaperSource::Drawer1);
+    TestDialog popup(test.context(), DialogId::DevicePreview);
+    const Window picture = popup.control(control::DevicePreviewPicture);
+    const std::vector<DeviceArea> areas = AreasOf(picture, test.context(), test.settings());
+    const auto tipAt = [&](POINT point) { return TipOnResting(popup.driver(), picture, point); };
+    const struct {
+        DevicePart part;
+        const wchar_t* tip;
+    } cases[] = {
+        {DevicePart::FirstPage,
+         L"First page: Drawer 2\nClick to mark it. The Paper Source page then goes to its list."},
+        {DevicePart::OtherPages,
+         L"Other pages: Drawer 1\nClick to mark it. The Paper Source page then goes to its list."},
+        {DevicePart::LastPage,
+         L"Last page: Multi-purpose tray\nClick to mark it. The Paper Source page then goes to its list."},
+    };
+    for (const auto& row : cases) {
+        CAPTURE(WideToAnsi(row.tip));
+        const RECT part = PartArea(areas, row.part).rect;
+        const HWND tip = tipAt({part.left + 3, (part.top + part.bottom) / 2});
+        REQUIRE(tip != nullptr);
+        POINT corner{part.left, part.bottom + 2};
+        ClientToScreen(picture.handle(), &corner);
+        RECT shown{};
+        GetWindowRect(tip, &shown);
+        CHECK((shown.left == corner.x && shown.top == corner.y));
+        CHECK(shown.bottom - shown.top == TipWindow::MeasureTipText(popup.page().handle(), row.tip).cy);
+        popup.driver().Perform([] {});
+        CHECK(TextsDrawnIn(popup.driver(), tip) == std::vector<std::wstring>{row.tip});
+    }
+    // The printer and its trays take no click.
+    CHECK(tipAt({areas.front().rect.left + 3, areas.front().rect.top + 3}) == nullptr);
+
+    const RECT first = PartArea(areas, DevicePart::FirstPage).rect;
+    REQUIRE(tipAt({first.left + 3, first.top + 3}) != nullptr);
+    popup.page().Send(WM_ACTIVATE, WA_INACTIVE, 0);
+    CHECK(FindWindowW(L"UTLTOOLTIPWIN", nullptr) == nullptr);
+    REQUIRE(popup.Confirm());
+}
+
+TEST_CASE("Paper Source's picture, which follows the page, shows no tips") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog page(test.context(), DialogId::PaperSource);
+    const Window picture = page.control(control::PaperSourcePreview);
+    for (const DeviceArea& area : AreasOf(picture, test.context(), test.settings())) {
+        CAPTURE(WideToAnsi(area.label));
+        CHECK(TipOnResting(page.driver(), picture, {area.rect.left + 3, area.rect.top + 3}) == nullptr);
+    }
+    REQUIRE(page.Cancel());
 }
 
 TEST_CASE("a click beside the parts of the large picture picks nothing") {

@@ -5,15 +5,20 @@
 #include <cstdlib>
 #include <vector>
 
+#include "UI/controls/TipWindow.h"
 #include "UI/preview/PictureControl.h"
 #include "base/Handles.h"
 #include "context/PDLUserData.h"
 #include "context/window/Controls.h"
+#include "ids/Finishing.h"
 #include "ids/FinishingDialogs.h"
 #include "ids/LayoutOptions.h"
 #include "ids/MainPages.h"
+#include "ids/Quality.h"
 #include "ids/SettingPages.h"
 #include "settings/items/finishing/StapleItems.h"
+#include "support/KeyboardDriving.h"
+#include "support/PointerDriving.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 #include "support/WindowPixels.h"
@@ -66,6 +71,217 @@ int MostRunsOnALine(HWND preview, COLORREF colour) {
 
 std::array<int, 4> StapleMarks(HWND preview) {
     return MarksOf(preview, kStaple);
+}
+
+/// The tip of the preview's hot areas that shows, if one does.
+HWND PreviewTip() {
+    return FindWindowW(L"UTLTOOLTIPWIN", nullptr);
+}
+
+/// The sheet as the preview draws it. The sheet behind it, of a two-sided job, lies five pixels lower right.
+RECT SheetIn(HWND preview, bool twoSided) {
+    RECT client{};
+    GetClientRect(preview, &client);
+    RECT sheet = ClientPicture(preview).BoundsOfOtherColourIn(client, GetSysColor(COLOR_BTNFACE));
+    if (twoSided) {
+        sheet.right -= 5;
+        sheet.bottom -= 5;
+    }
+    return sheet;
+}
+
+/// The texts that the tip paints. What the page had still to paint is painted first, so that only the tip's count.
+std::vector<std::wstring> TextsOfTip(WindowDriver& driver, HWND tip) {
+    driver.Perform([] {});
+    return TextsDrawnIn(driver, tip);
+}
+
+RECT FrameOf(HWND window) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    return frame;
+}
+
+TEST_CASE("the sheet of the Finishing page tells, below the part under the pointer, what a click there does") {
+    TestSettings test(DeviceModel::Colour);
+    test.settings().dm.dmOrientation = DMORIENT_PORTRAIT;
+    test.settings().finishing.flags.Set(FinishingFlag::Staple);
+    test.settings().finishing.staplePosition = StaplePosition::UpperLeft;
+    test.Reload();
+    REQUIRE(test.settings().page.flags.has(PageFlag::TwoSided));
+    TestDialog page(test.context(), DialogId::Finishing);
+    const Window preview = page.control(control::FinishingPreview);
+    const auto rest = [&](POINT at) { RestPointer(page.driver(), preview, at); };
+    const RECT sheet = SheetIn(preview.handle(), true);
+    const LONG across = (sheet.left + sheet.right) / 2;
+    const LONG down = (sheet.top + sheet.bottom) / 2;
+    // What lies within ten pixels of an edge of the sheet stands for that edge, or for a corner.
+    const LONG left = sheet.left + 10;
+    const LONG top = sheet.top + 10;
+    const LONG right = sheet.right - 10;
+    const LONG bottom = sheet.bottom - 10;
+    const struct {
+        POINT at;
+        RECT area;
+        const wchar_t* tip;
+    } cases[] = {
+        {{sheet.left + 2, sheet.top + 2},
+         {sheet.left, sheet.top, left, top},
+         L"Stapled in this corner. Click to print without staples."},
+        {{sheet.right - 3, sheet.top + 2},
+         {right, sheet.top, sheet.right, top},
+         L"Click to staple the pages in the top right corner."},
+        {{sheet.left, sheet.bottom - 1},
+         {sheet.left, bottom, left, sheet.bottom},
+         L"Click to staple the pages in the bottom left corner."},
+        {{sheet.right - 1, sheet.bottom - 10},
+         {right, bottom, sheet.right, sheet.bottom},
+         L"Click to staple the pages in the bottom right corner."},
+        {{sheet.left + 9, down}, {sheet.left, top, left, bottom}, L"Click to bind the pages along the left edge."},
+        {{right, down}, {right, top, sheet.right, bottom}, L"Click to bind the pages along the right edge."},
+        {{across, sheet.top}, {left, sheet.top, right, top}, L"Click to bind the pages along the top edge."},
+        {{across, bottom}, {left, bottom, right, sheet.bottom}, L"Click to bind the pages along the bottom edge."},
+        {{left, top}, {left, top, right, bottom}, L"Click to print on one side of the paper."},
+    };
+    const ControlId focused = page.focused();
+    for (const auto& row : cases) {
+        CAPTURE(WideToAnsi(row.tip));
+        rest(row.at);
+        const HWND tip = PreviewTip();
+        REQUIRE(tip != nullptr);
+        // Two pixels below the part, as large as its text and its frame.
+        POINT corner{row.area.left, row.area.bottom + 2};
+        ClientToScreen(preview.handle(), &corner);
+        const RECT shown = FrameOf(tip);
+        CHECK(shown.left == corner.x);
+        CHECK(shown.top == corner.y);
+        const SIZE size = TipWindow::MeasureTipText(page.page().handle(), row.tip);
+        CHECK(shown.right - shown.left == size.cx);
+        CHECK(shown.bottom - shown.top == size.cy);
+        CHECK(TextsOfTip(page.driver(), tip) == std::vector<std::wstring>{row.tip});
+        // The tip takes neither the focus nor the activation from the page.
+        CHECK(page.focused() == focused);
+        CHECK(GetWindowThreadProcessId(GetForegroundWindow(), nullptr) != 0);
+        CHECK(GetForegroundWindow() != tip);
+    }
+
+    // With a tip on show, Tab still goes round the page.
+    REQUIRE(PreviewTip() != nullptr);
+    CHECK(MissedTabStops(page.driver(), page.page()).empty());
+
+    // Below the bottom of the screen, the tip stands on it.
+    rest({-1, -1});
+    const RECT screen = GetVirtualScreen();
+    const RECT frame = FrameOf(page.frame().handle());
+    POINT sheetBottom{0, sheet.bottom};
+    ClientToScreen(preview.handle(), &sheetBottom);
+    MoveWindow(page.frame().handle(), frame.left, frame.top + (screen.bottom - sheetBottom.y) - 1,
+               frame.right - frame.left, frame.bottom - frame.top, FALSE);
+    rest({across, down});
+    REQUIRE(PreviewTip() != nullptr);
+    CHECK(FrameOf(PreviewTip()).bottom == screen.bottom);
+    REQUIRE(page.Cancel());
+}
+
+TEST_CASE(
+    "a tip of the sheet goes as the pointer leaves its part, on a click, a command, a change of page and closing") {
+    TestSettings test(DeviceModel::Colour);
+    REQUIRE(test.settings().page.flags.has(PageFlag::TwoSided));
+    // Paper Source's picture, where the pointer lies after the change of page, has no tips.
+    TestDialog sheet(test.context(), {DialogId::Finishing, DialogId::PaperSource});
+    const Window page = sheet.page();
+    const Window preview = page.control(control::FinishingPreview);
+    const auto rest = [&](POINT at) { RestPointer(sheet.driver(), preview, at); };
+    const RECT drawn = SheetIn(preview.handle(), true);
+    const POINT middle{(drawn.left + drawn.right) / 2, (drawn.top + drawn.bottom) / 2};
+    const POINT corner{drawn.left + 2, drawn.top + 2};
+
+    rest(middle);
+    const HWND tip = PreviewTip();
+    REQUIRE(tip != nullptr);
+    rest({middle.x + 3, middle.y + 3});
+    CHECK(PreviewTip() == tip);
+    rest({drawn.left - 3, middle.y});
+    CHECK(PreviewTip() == nullptr);
+    // Held by the picture, the pointer is seen to leave it for the rest of the page.
+    rest(middle);
+    REQUIRE(PreviewTip() != nullptr);
+    rest({-20, middle.y});
+    CHECK(PreviewTip() == nullptr);
+
+    // The click turns two-sided printing off. The tip stays away while the pointer rests there, and shows the way
+    // back once it has been elsewhere.
+    rest(middle);
+    preview.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(middle.x, middle.y));
+    CHECK(PreviewTip() == nullptr);
+    REQUIRE(page.control(control::PrintingSides).text() == L"One-sided");
+    rest({middle.x + 1, middle.y});
+    CHECK(PreviewTip() == nullptr);
+    rest(corner);
+    rest(middle);
+    REQUIRE(PreviewTip() != nullptr);
+    CHECK(TextsOfTip(sheet.driver(), PreviewTip()) ==
+          std::vector<std::wstring>{L"Click to print on both sides of the paper."});
+
+    rest(corner);
+    REQUIRE(PreviewTip() != nullptr);
+    page.control(control::Offset).Click();
+    CHECK(PreviewTip() == nullptr);
+
+    rest(middle);
+    REQUIRE(PreviewTip() != nullptr);
+    sheet.frame().SelectPage(1);
+    CHECK(PreviewTip() == nullptr);
+    sheet.frame().SelectPage(0);
+
+    rest(corner);
+    REQUIRE(PreviewTip() != nullptr);
+    REQUIRE(sheet.Cancel());
+    CHECK(PreviewTip() == nullptr);
+    WNDCLASSW registered{};
+    CHECK_FALSE(GetClassInfoW(ModuleHandle(), L"UTLTOOLTIPWIN", &registered));
+}
+
+TEST_CASE("the print quality's picture puts its tip away as another objective is chosen") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog dialog(test.context(), DialogId::QualityMode);
+    const Window preview = dialog.control(control::QualityModePreview);
+    const RECT drawn = SheetIn(preview.handle(), test.settings().page.flags.has(PageFlag::TwoSided));
+    RestPointer(dialog.driver(), preview, {(drawn.left + drawn.right) / 2, (drawn.top + drawn.bottom) / 2});
+    REQUIRE(PreviewTip() != nullptr);
+    dialog.control(control::Objective).Select(L"Graphics");
+    CHECK(PreviewTip() == nullptr);
+    REQUIRE(dialog.Cancel());
+}
+
+TEST_CASE("a printer that cannot staple offers no staple in a corner of the sheet, but binding along its edge") {
+    TestSettings test(DeviceModel::Mono);
+    REQUIRE_FALSE(test.device().finishing.has(Finishing::Staple));
+    TestDialog page(test.context(), DialogId::Finishing);
+    const Window preview = page.control(control::FinishingPreview);
+    const auto rest = [&](POINT at) { RestPointer(page.driver(), preview, at); };
+    const RECT drawn = SheetIn(preview.handle(), test.settings().page.flags.has(PageFlag::TwoSided));
+    rest({drawn.left + 2, drawn.top + 2});
+    CHECK(PreviewTip() == nullptr);
+    rest({drawn.left + 2, (drawn.top + drawn.bottom) / 2});
+    REQUIRE(PreviewTip() != nullptr);
+    CHECK(TextsOfTip(page.driver(), PreviewTip()) ==
+          std::vector<std::wstring>{L"Click to bind the pages along the left edge."});
+    REQUIRE(page.Cancel());
+}
+
+TEST_CASE("the staple dialog's picture, which takes no clicks, shows no tips") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog dialog(test.context(), DialogId::Staple);
+    const Window preview = dialog.control(control::StaplePreview);
+    const auto rest = [&](POINT at) { RestPointer(dialog.driver(), preview, at); };
+    const RECT drawn = SheetIn(preview.handle(), false);
+    for (const POINT at :
+         {POINT{drawn.left + 2, drawn.top + 2}, POINT{(drawn.left + drawn.right) / 2, drawn.top + 20}}) {
+        rest(at);
+        CHECK(PreviewTip() == nullptr);
+    }
+    REQUIRE(dialog.Cancel());
 }
 
 TEST_CASE("the staple previews follow each position click, the wizard's without touching the settings") {

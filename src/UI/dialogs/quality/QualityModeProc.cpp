@@ -16,6 +16,7 @@ void QualityModeProc::OnDestroy() {
 }
 
 bool QualityModeProc::OnCommand(const Command& command) {
+    if (preview_) preview_->HideTip();
     if (!CmSvProc::OnCommand(command)) return false;
     if (command.control != control::Objective) return true;
 
