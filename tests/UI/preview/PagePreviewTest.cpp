@@ -203,11 +203,18 @@ TEST_CASE(
     CHECK(PreviewTip() == tip);
     rest({drawn.left - 3, middle.y});
     CHECK(PreviewTip() == nullptr);
-    // Held by the picture, the pointer is seen to leave it for the rest of the page.
+    // Held by the picture, the pointer is seen to leave it for the rest of the page, which then has the mouse again.
+    const auto capture = [&] {
+        HWND holder = nullptr;
+        sheet.driver().Perform([&] { holder = GetCapture(); });
+        return holder;
+    };
     rest(middle);
     REQUIRE(PreviewTip() != nullptr);
+    CHECK(capture() == preview.handle());
     rest({-20, middle.y});
     CHECK(PreviewTip() == nullptr);
+    CHECK(capture() == nullptr);
 
     // The click turns two-sided printing off. The tip stays away while the pointer rests there, and shows the way
     // back once it has been elsewhere.
@@ -227,6 +234,12 @@ TEST_CASE(
     REQUIRE(PreviewTip() != nullptr);
     page.control(control::Offset).Click();
     CHECK(PreviewTip() == nullptr);
+    // Once the system says that the pointer has left the picture, the tip shows again where it comes back.
+    rest(corner);
+    CHECK(PreviewTip() == nullptr);
+    preview.Send(WM_MOUSELEAVE);
+    rest(corner);
+    CHECK(PreviewTip() != nullptr);
 
     rest(middle);
     REQUIRE(PreviewTip() != nullptr);
