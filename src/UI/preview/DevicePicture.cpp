@@ -291,9 +291,9 @@ private:
         const TextSetUp text(dc, control());
         const Spacing space(lineHeight_);
         const int oldMode = SetBkMode(dc, TRANSPARENT);
-        const std::vector<DeviceArea> areas = Layout();
-        const DeviceArea* marked = markedPart(areas);
-        for (const DeviceArea& area : areas) {
+        drawnAreas_ = Layout();
+        const DeviceArea* marked = markedPart(drawnAreas_);
+        for (const DeviceArea& area : drawnAreas_) {
             const bool subject =
                 &area == marked || (marked && area.kind == Kind::Source && area.source == marked->source);
             DrawArea(dc, area, subject, space);
@@ -357,17 +357,27 @@ private:
         if (label.bottom - label.top >= space.line / 2) DrawTextW(dc, area.label.c_str(), -1, &label, format);
     }
 
-    /// In the large preview, a part, with its name and source in full, as its row may be too narrow for them.
-    std::optional<HotArea> HotAreaAt(POINT point) const override {
-        if (!picks()) return std::nullopt;
-        for (const DeviceArea& area : Layout()) {
-            if (!area.part || !PtInRect(&area.rect, point)) continue;
-            std::wstring tip = area.sourceName.empty() ? area.label
-                                                       : FillPlaceholders(context_.text(text::PreviewTipPart),
-                                                                          {area.label, area.sourceName});
-            return HotArea{.rect = area.rect, .tip = tip + L'\n' + context_.text(text::PreviewTipPickPart)};
-        }
-        return std::nullopt;
+    /// In the large preview, the part at `point` as the picture was drawn last.
+    const DeviceArea* PartAt(POINT point) const {
+        if (!picks()) return nullptr;
+        const auto found = std::ranges::find_if(
+            drawnAreas_, [&](const DeviceArea& area) { return area.part && PtInRect(&area.rect, point); });
+        return found == drawnAreas_.end() ? nullptr : &*found;
+    }
+
+    std::optional<RECT> HotAreaAt(POINT point) const override {
+        const DeviceArea* part = PartAt(point);
+        return part ? std::optional(part->rect) : std::nullopt;
+    }
+
+    /// The part's name and source in full, as its row may be too narrow for them.
+    std::wstring TipAt(POINT point) const override {
+        const DeviceArea* part = PartAt(point);
+        if (!part) return {};
+        const std::wstring named = part->sourceName.empty() ? part->label
+                                                            : FillPlaceholders(context_.text(text::PreviewTipPart),
+                                                                               {part->label, part->sourceName});
+        return named + L'\n' + context_.text(text::PreviewTipPickPart);
     }
 
     void Click(POINT point) {
@@ -406,6 +416,8 @@ private:
     /// Pixels; the texts and the spaces between the areas follow it.
     int lineHeight_;
     std::optional<DevicePart> highlighted_;
+    /// The areas as the picture was drawn last, where the pointer finds the parts.
+    std::vector<DeviceArea> drawnAreas_;
 };
 
 }  // namespace

@@ -442,11 +442,16 @@ private:
         return item->enabled();
     }
 
-    std::optional<HotArea> HotAreaAt(POINT point) const override {
+    std::optional<RECT> HotAreaAt(POINT point) const override {
         if (use_ != Use::Page) return std::nullopt;
         const std::optional<Spot> spot = SpotAt(point);
         if (!spot || !Takes(spot->setting)) return std::nullopt;
-        return HotArea{.rect = spot->rect, .tip = context_.text(spot->tip)};
+        return spot->rect;
+    }
+
+    std::wstring TipAt(POINT point) const override {
+        const std::optional<Spot> spot = SpotAt(point);
+        return spot ? context_.text(spot->tip) : std::wstring();
     }
 
     void Click(POINT point) const {
@@ -516,30 +521,29 @@ void PictureControl::CloseTip() {
 void PictureControl::FollowPointer(POINT point) {
     RECT client{};
     GetClientRect(control_, &client);
-    const std::optional<HotArea> area = PtInRect(&client, point) ? HotAreaAt(point) : std::nullopt;
-    const auto isAt = [&](const std::optional<RECT>& place) {
-        return area && place && EqualRect(&area->rect, &*place);
-    };
+    const std::optional<RECT> area = PtInRect(&client, point) ? HotAreaAt(point) : std::nullopt;
+    const auto isAt = [&](const std::optional<RECT>& place) { return area && place && EqualRect(&*area, &*place); };
     if (isAt(tipArea_)) return;
     CloseTip();
     if (isAt(dismissedArea_)) return;
     dismissedArea_.reset();
     // A program in the background shows no tips.
-    if (area && !area->tip.empty() && GetActiveWindow() != nullptr) ShowTip(*area);
+    if (area && GetActiveWindow() != nullptr) ShowTip(*area, TipAt(point));
 }
 
-void PictureControl::ShowTip(const HotArea& area) {
+void PictureControl::ShowTip(const RECT& area, const std::wstring& text) {
+    if (text.empty()) return;
     const HWND owner = GetParent(control_);
-    RECT place = area.rect;
+    RECT place = area;
     MapWindowRect(control_, nullptr, &place);
-    const SIZE size = TipWindow::MeasureTipText(owner, area.tip);
+    const SIZE size = TipWindow::MeasureTipText(owner, text);
     const POINT corner{place.left, place.bottom + kGapBelowTool};
-    tip_.emplace(PreviewTipBlock{
-        .owner = owner,
-        .frame = {corner.x, corner.y, corner.x + size.cx, corner.y + size.cy},
-        .paint = [text = area.tip](HDC target, RECT inside) { TipWindow::DrawTipText(target, inside, text); }});
+    tip_.emplace(
+        PreviewTipBlock{.owner = owner,
+                        .frame = {corner.x, corner.y, corner.x + size.cx, corner.y + size.cy},
+                        .paint = [text](HDC target, RECT inside) { TipWindow::DrawTipText(target, inside, text); }});
     if (tip_->window() == nullptr) return tip_.reset();
-    tipArea_ = area.rect;
+    tipArea_ = area;
     SetCapture(control_);
 }
 

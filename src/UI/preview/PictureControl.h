@@ -21,12 +21,6 @@ constexpr COLORREF kWarm = RGB(0xDD, 0x6B, 0x20);
 void Fill(HDC dc, const RECT& area, COLORREF colour);
 void Frame(HDC dc, const RECT& area, COLORREF colour);
 
-/// A part of the picture that takes a click, and the tip that says what the click does.
-struct HotArea {
-    RECT rect;  // in the control's client area
-    std::wstring tip;
-};
-
 /// A preview that draws the whole of its control, ground included, and takes the control's other messages first.
 ///
 /// As the pointer rests over one of its hot areas, the tip of that area shows below it, until the pointer leaves the
@@ -50,8 +44,12 @@ protected:
 
     virtual void Draw(HDC dc) = 0;
 
-    /// The hot area at `point` of the client area; none where a click does nothing.
-    virtual std::optional<HotArea> HotAreaAt(POINT /*point*/) const { return std::nullopt; }
+    /// The part at `point` of the client area that takes a click, in client coordinates; none where a click does
+    /// nothing. Asked at every move of the pointer, so it takes no memory.
+    virtual std::optional<RECT> HotAreaAt(POINT /*point*/) const { return std::nullopt; }
+
+    /// What a click on the part at `point` does, in the user's words.
+    virtual std::wstring TipAt(POINT /*point*/) const { return {}; }
 
     /// Any message but painting. Unless it sets `handled`, the control has the message too.
     virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) = 0;
@@ -61,7 +59,7 @@ private:
                                                DWORD_PTR data);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
     void FollowPointer(POINT point);
-    void ShowTip(const HotArea& area);
+    void ShowTip(const RECT& area, const std::wstring& text);
     void CloseTip();
 
     HWND control_;
