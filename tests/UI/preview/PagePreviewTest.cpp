@@ -230,9 +230,10 @@ TEST_CASE(
     CHECK(TextsOfTip(sheet.driver(), PreviewTip()) ==
           std::vector<std::wstring>{L"Click to print on both sides of the paper."});
 
+    // Typing runs a command, with the pointer left where it was.
     rest(corner);
     REQUIRE(PreviewTip() != nullptr);
-    page.control(control::Offset).Click();
+    page.control(control::CopiesPerOffset).Type(L"2");
     CHECK(PreviewTip() == nullptr);
     // Once the system says that the pointer has left the picture, the tip shows again where it comes back.
     rest(corner);
