@@ -1,22 +1,32 @@
 #pragma once
 
-// Resting the pointer on a control as a user would. The system's pointer goes there too, and the windows' thread is
-// given the time to take what the system then says of it, so that the control ends as the pointer leaves it.
+// Resting the pointer on a control as a user would, by the moves that the control is sent.
+
+#include <functional>
 
 #include "base/Windows.h"
 #include "host/WindowDriver.h"
 
 namespace velmo {
 
-/// Rests the pointer on `point` of the client area of `control`, with no button down.
+/// Rests the pointer on `point` of the client area of `control`, with no button down, and lets the windows' thread
+/// take what else it was sent.
 inline void RestPointer(WindowDriver& driver, const Window& control, POINT point) {
-    POINT onScreen = point;
-    ClientToScreen(control.handle(), &onScreen);
-    SetCursorPos(onScreen.x, onScreen.y);
     control.Send(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
-    // The moves that the system makes of the pointer's new place come a moment later.
-    Sleep(30);
+    Sleep(20);
     driver.Perform([] {});
+}
+
+/// Rests the pointer on `point` until `shown` holds, three times at most. The system moves the pointer of its own
+/// too, to where the pointer of the tests' screen lies, which may be off the control: a pointer that a user rests on
+/// the control again shows what the first rest would have shown.
+inline bool RestPointerUntil(WindowDriver& driver, const Window& control, POINT point,
+                             const std::function<bool()>& shown) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        RestPointer(driver, control, point);
+        if (shown()) return true;
+    }
+    return false;
 }
 
 }  // namespace velmo

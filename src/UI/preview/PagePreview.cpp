@@ -498,8 +498,9 @@ PictureControl::PictureControl(HWND control) : control_(control) {
 }
 
 PictureControl::~PictureControl() {
-    CloseTip();
+    // First, since giving the mouse back sends the control a message, which the picture cannot take any longer.
     RemoveWindowSubclass(control_, PictureControlProc, 0);
+    CloseTip();
 }
 
 void PictureControl::HideTip() {

@@ -191,6 +191,32 @@ TEST_CASE("a picture whose opening measured no font measures its dialog's font i
     CheckFramed(control, LayOutDevicePicture(test.context(), test.settings(), {0, 0, 225, 325}, metrics.tmHeight));
 }
 
+TEST_CASE("a picture deleted while its tip shows gives the mouse back and takes its tip along") {
+    TestSettings test(DeviceModel::Colour);
+    test.Select(SettingId::PaperSelection, "FIRSTLAST");
+    const UniqueWindow parent(
+        CreateWindowW(WC_STATICW, L"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 400, nullptr, nullptr, nullptr, nullptr));
+    const HWND control =
+        CreateWindowW(WC_STATICW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 225, 325, parent.get(), nullptr, nullptr, nullptr);
+    SetActiveWindow(parent.get());
+    auto picture = CreateDevicePreview(control, test.context(), test.settings(), DevicePictureUse::Picking, 0);
+    UpdateWindow(control);
+    TEXTMETRICW metrics{};
+    {
+        const WindowDc screen(control);
+        const ScopedSelection font(screen.get(), GetStockObject(DEFAULT_GUI_FONT));
+        GetTextMetricsW(screen.get(), &metrics);
+    }
+    const auto areas = LayOutDevicePicture(test.context(), test.settings(), {0, 0, 225, 325}, metrics.tmHeight);
+    const RECT first = PartArea(areas, DevicePart::FirstPage).rect;
+    SendMessageW(control, WM_MOUSEMOVE, 0, MAKELPARAM(first.left + 3, first.top + 3));
+    REQUIRE(FindWindowW(L"UTLTOOLTIPWIN", nullptr) != nullptr);
+    REQUIRE(GetCapture() == control);
+    picture.reset();
+    CHECK(FindWindowW(L"UTLTOOLTIPWIN", nullptr) == nullptr);
+    CHECK(GetCapture() == nullptr);
+}
+
 TEST_CASE(
     "the device picture paints the printer and its finisher apart from their trays, and names each part's source") {
     TestSettings test(DeviceModel::Colour);
@@ -287,10 +313,21 @@ TEST_CASE("Escape and the close box close the large picture as OK does") {
     }
 }
 
-/// Rests the pointer on `point` of the picture, and gives the tip that then shows.
-HWND TipOnResting(WindowDriver& driver, const Window& picture, POINT point) {
-    RestPointer(driver, picture, point);
-    return FindWindowW(L"UTLTOOLTIPWIN", nullptr);
+/// The tip that shows as the pointer rests on `point` of the picture, with the texts that it paints.
+struct RestingTip {
+    HWND window = nullptr;
+    std::vector<std::wstring> texts;
+};
+
+RestingTip TipOnResting(WindowDriver& driver, const Window& picture, POINT point) {
+    RestingTip tip;
+    RestPointerUntil(driver, picture, point, [&] {
+        tip.window = FindWindowW(L"UTLTOOLTIPWIN", nullptr);
+        driver.Perform([] {});
+        tip.texts = tip.window ? TextsDrawnIn(driver, tip.window) : std::vector<std::wstring>{};
+        return !tip.texts.empty();
+    });
+    return tip;
 }
 
 TEST_CASE("the large picture names a part and its source in a tip below it, until the picture loses the activation") {
@@ -302,7 +339,7 @@ TEST_CASE("the large picture names a part and its source in a tip below it, unti
     TestDialog popup(test.context(), DialogId::DevicePreview);
     const Window picture = popup.control(control::DevicePreviewPicture);
     const std::vector<DeviceArea> areas = AreasOf(picture, test.context(), test.settings());
-    const auto tipAt = [&](POINT point) { return TipOnResting(popup.driver(), picture, point); };
+    const auto tipAt = [&](POINT point) { return TipOnResting(popup.driver(), picture, point).window; };
     const struct {
         DevicePart part;
         const wchar_t* tip;
@@ -317,7 +354,9 @@ TEST_CASE("the large picture names a part and its source in a tip below it, unti
     for (const auto& row : cases) {
         CAPTURE(WideToAnsi(row.tip));
         const RECT part = PartArea(areas, row.part).rect;
-        const HWND tip = tipAt({part.left + 3, (part.top + part.bottom) / 2});
+        const RestingTip resting = TipOnResting(popup.driver(), picture, {part.left + 3, (part.top + part.bottom) / 2});
+        CHECK(resting.texts == std::vector<std::wstring>{row.tip});
+        const HWND tip = FindWindowW(L"UTLTOOLTIPWIN", nullptr);
         REQUIRE(tip != nullptr);
         POINT corner{part.left, part.bottom + 2};
         ClientToScreen(picture.handle(), &corner);
@@ -325,8 +364,6 @@ TEST_CASE("the large picture names a part and its source in a tip below it, unti
         GetWindowRect(tip, &shown);
         CHECK((shown.left == corner.x && shown.top == corner.y));
         CHECK(shown.bottom - shown.top == TipWindow::MeasureTipText(popup.page().handle(), row.tip).cy);
-        popup.driver().Perform([] {});
-        CHECK(TextsDrawnIn(popup.driver(), tip) == std::vector<std::wstring>{row.tip});
     }
     // The printer and its trays take no click.
     CHECK(tipAt({areas.front().rect.left + 3, areas.front().rect.top + 3}) == nullptr);
@@ -344,7 +381,8 @@ TEST_CASE("Paper Source's picture, which follows the page, shows no tips") {
     const Window picture = page.control(control::PaperSourcePreview);
     for (const DeviceArea& area : AreasOf(picture, test.context(), test.settings())) {
         CAPTURE(WideToAnsi(area.label));
-        CHECK(TipOnResting(page.driver(), picture, {area.rect.left + 3, area.rect.top + 3}) == nullptr);
+        RestPointer(page.driver(), picture, {area.rect.left + 3, area.rect.top + 3});
+        CHECK(FindWindowW(L"UTLTOOLTIPWIN", nullptr) == nullptr);
     }
     REQUIRE(page.Cancel());
 }

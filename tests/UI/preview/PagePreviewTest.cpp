@@ -96,6 +96,17 @@ std::vector<std::wstring> TextsOfTip(WindowDriver& driver, HWND tip) {
     return TextsDrawnIn(driver, tip);
 }
 
+/// The texts that the tip shown as the pointer rests on `point` of the preview paints.
+std::vector<std::wstring> TipTextsAt(WindowDriver& driver, const Window& preview, POINT point) {
+    std::vector<std::wstring> texts;
+    RestPointerUntil(driver, preview, point, [&] {
+        const HWND tip = PreviewTip();
+        texts = tip ? TextsOfTip(driver, tip) : std::vector<std::wstring>{};
+        return !texts.empty();
+    });
+    return texts;
+}
+
 RECT FrameOf(HWND window) {
     RECT frame{};
     GetWindowRect(window, &frame);
@@ -112,6 +123,9 @@ TEST_CASE("the sheet of the Finishing page tells, below the part under the point
     TestDialog page(test.context(), DialogId::Finishing);
     const Window preview = page.control(control::FinishingPreview);
     const auto rest = [&](POINT at) { RestPointer(page.driver(), preview, at); };
+    const auto show = [&](POINT at) {
+        return RestPointerUntil(page.driver(), preview, at, [] { return PreviewTip() != nullptr; });
+    };
     const RECT sheet = SheetIn(preview.handle(), true);
     const LONG across = (sheet.left + sheet.right) / 2;
     const LONG down = (sheet.top + sheet.bottom) / 2;
@@ -146,7 +160,7 @@ TEST_CASE("the sheet of the Finishing page tells, below the part under the point
     const ControlId focused = page.focused();
     for (const auto& row : cases) {
         CAPTURE(WideToAnsi(row.tip));
-        rest(row.at);
+        CHECK(TipTextsAt(page.driver(), preview, row.at) == std::vector<std::wstring>{row.tip});
         const HWND tip = PreviewTip();
         REQUIRE(tip != nullptr);
         // Two pixels below the part, as large as its text and its frame.
@@ -158,7 +172,6 @@ TEST_CASE("the sheet of the Finishing page tells, below the part under the point
         const SIZE size = TipWindow::MeasureTipText(page.page().handle(), row.tip);
         CHECK(shown.right - shown.left == size.cx);
         CHECK(shown.bottom - shown.top == size.cy);
-        CHECK(TextsOfTip(page.driver(), tip) == std::vector<std::wstring>{row.tip});
         // The tip takes neither the focus nor the activation from the page.
         CHECK(page.focused() == focused);
         CHECK(GetWindowThreadProcessId(GetForegroundWindow(), nullptr) != 0);
@@ -177,8 +190,7 @@ TEST_CASE("the sheet of the Finishing page tells, below the part under the point
     ClientToScreen(preview.handle(), &sheetBottom);
     MoveWindow(page.frame().handle(), frame.left, frame.top + (screen.bottom - sheetBottom.y) - 1,
                frame.right - frame.left, frame.bottom - frame.top, FALSE);
-    rest({across, down});
-    REQUIRE(PreviewTip() != nullptr);
+    REQUIRE(show({across, down}));
     CHECK(FrameOf(PreviewTip()).bottom == screen.bottom);
     REQUIRE(page.Cancel());
 }
@@ -192,6 +204,9 @@ TEST_CASE(
     const Window page = sheet.page();
     const Window preview = page.control(control::FinishingPreview);
     const auto rest = [&](POINT at) { RestPointer(sheet.driver(), preview, at); };
+    const auto show = [&](POINT at) {
+        return RestPointerUntil(sheet.driver(), preview, at, [] { return PreviewTip() != nullptr; });
+    };
     const RECT drawn = SheetIn(preview.handle(), true);
     const POINT middle{(drawn.left + drawn.right) / 2, (drawn.top + drawn.bottom) / 2};
     const POINT corner{drawn.left + 2, drawn.top + 2};
@@ -209,8 +224,7 @@ TEST_CASE(
         sheet.driver().Perform([&] { holder = GetCapture(); });
         return holder;
     };
-    rest(middle);
-    REQUIRE(PreviewTip() != nullptr);
+    REQUIRE(show(middle));
     CHECK(capture() == preview.handle());
     rest({-20, middle.y});
     CHECK(PreviewTip() == nullptr);
@@ -225,31 +239,25 @@ TEST_CASE(
     rest({middle.x + 1, middle.y});
     CHECK(PreviewTip() == nullptr);
     rest(corner);
-    rest(middle);
-    REQUIRE(PreviewTip() != nullptr);
-    CHECK(TextsOfTip(sheet.driver(), PreviewTip()) ==
+    CHECK(TipTextsAt(sheet.driver(), preview, middle) ==
           std::vector<std::wstring>{L"Click to print on both sides of the paper."});
 
     // Typing runs a command, with the pointer left where it was.
-    rest(corner);
-    REQUIRE(PreviewTip() != nullptr);
+    REQUIRE(show(corner));
     page.control(control::CopiesPerOffset).Type(L"2");
     CHECK(PreviewTip() == nullptr);
     // Once the system says that the pointer has left the picture, the tip shows again where it comes back.
     rest(corner);
     CHECK(PreviewTip() == nullptr);
     preview.Send(WM_MOUSELEAVE);
-    rest(corner);
-    CHECK(PreviewTip() != nullptr);
+    CHECK(show(corner));
 
-    rest(middle);
-    REQUIRE(PreviewTip() != nullptr);
+    REQUIRE(show(middle));
     sheet.frame().SelectPage(1);
     CHECK(PreviewTip() == nullptr);
     sheet.frame().SelectPage(0);
 
-    rest(corner);
-    REQUIRE(PreviewTip() != nullptr);
+    REQUIRE(show(corner));
     REQUIRE(sheet.Cancel());
     CHECK(PreviewTip() == nullptr);
     WNDCLASSW registered{};
@@ -261,8 +269,8 @@ TEST_CASE("the print quality's picture puts its tip away as another objective is
     TestDialog dialog(test.context(), DialogId::QualityMode);
     const Window preview = dialog.control(control::QualityModePreview);
     const RECT drawn = SheetIn(preview.handle(), test.settings().page.flags.has(PageFlag::TwoSided));
-    RestPointer(dialog.driver(), preview, {(drawn.left + drawn.right) / 2, (drawn.top + drawn.bottom) / 2});
-    REQUIRE(PreviewTip() != nullptr);
+    REQUIRE(RestPointerUntil(dialog.driver(), preview, {(drawn.left + drawn.right) / 2, (drawn.top + drawn.bottom) / 2},
+                             [] { return PreviewTip() != nullptr; }));
     dialog.control(control::Objective).Select(L"Graphics");
     CHECK(PreviewTip() == nullptr);
     REQUIRE(dialog.Cancel());
@@ -277,9 +285,7 @@ TEST_CASE("a printer that cannot staple offers no staple in a corner of the shee
     const RECT drawn = SheetIn(preview.handle(), test.settings().page.flags.has(PageFlag::TwoSided));
     rest({drawn.left + 2, drawn.top + 2});
     CHECK(PreviewTip() == nullptr);
-    rest({drawn.left + 2, (drawn.top + drawn.bottom) / 2});
-    REQUIRE(PreviewTip() != nullptr);
-    CHECK(TextsOfTip(page.driver(), PreviewTip()) ==
+    CHECK(TipTextsAt(page.driver(), preview, {drawn.left + 2, (drawn.top + drawn.bottom) / 2}) ==
           std::vector<std::wstring>{L"Click to bind the pages along the left edge."});
     REQUIRE(page.Cancel());
 }
