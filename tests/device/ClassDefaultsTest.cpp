@@ -580,6 +580,13 @@ TEST_CASE("A category's paper sources take the sizes and media of their rows, on
         for (const uint16_t id : expected.media) media.Assign(MediaId{id}, true);
         CHECK(entry->media == media);
     }
+
+    // Another category's defaults over a record replace its paper sources: category 9 has the automatic one alone.
+    const auto device = DefaultsOf(ProductClass::Pcl6, 2);
+    SetDeviceRecordDefaults(ProductClass::Pcl6, DeviceCategory{9}, *device, DefaultsPass::Full);
+    const auto fresh = DefaultsOf(ProductClass::Pcl6, 9);
+    CHECK(fresh->paperSources[1].inUse == 0);
+    CHECK(std::memcmp(device->paperSources, fresh->paperSources, sizeof fresh->paperSources) == 0);
 }
 
 TEST_CASE("The Tessaro line's device type 10 gets its paper sources, tray abilities, media words and size flags") {

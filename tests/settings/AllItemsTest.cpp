@@ -38,6 +38,17 @@ TEST_CASE("the shipped rules load without an error") {
     static_assert(PDLSvConflict::GetFixedValue1() == 0x4400 && PDLSvConflict::GetFixedValue2() == 0x4401);
 }
 
+TEST_CASE("the settings open with a stored binding edge that the sheet does not offer replaced, in the record too") {
+    // A caller turned the page without the items: the short edge stored is one of an upright sheet.
+    TestSettings test;
+    test.settings().dm.dmOrientation = DMORIENT_LANDSCAPE;
+    test.settings().layout.bindingEdge = BindingEdge::ShortTop;
+    test.Reopen();
+    CHECK(test.value(SettingId::BindingLocation) == "LONGLT");
+    CHECK(test.settings().layout.bindingEdge == BindingEdge::LongLeft);
+    CHECK(test.value(SettingId::Orientation) == "LANDSCAPE");
+}
+
 TEST_CASE("tearing the controls down forgets every group, and leaves the items and their elements to the manager") {
     const TestSettings test(DeviceModel::Colour);
     auto& manager = static_cast<PDLSvConflict&>(test.manager());
