@@ -355,6 +355,42 @@ TEST_CASE("Sorted sets are offset by default, unless the user declined it") {
 
     record.pdl.finishing.output.Set(OutputFlag::OffsetDeclined);
     CHECK((Validated(core, record).pdl.finishing.output.word() & 0x600) == 0);
+
+    // Whether offset is in effect follows the user's own choice, whatever the record said of it.
+    record.pdl.finishing.output.Set(OutputFlag::OffsetInEffect);
+    CHECK((Validated(core, record).pdl.finishing.output.word() & 0x600) == 0);
+    record.pdl.finishing.output.Clear(OutputFlag::OffsetInEffect);
+    record.pdl.finishing.output.Set(OutputFlag::Offset);
+    CHECK((Validated(core, record).pdl.finishing.output.word() & 0x600) == 0x600);
+}
+
+TEST_CASE("The public part collates as the sorting that the validation settled on") {
+    struct Case {
+        const char* name;
+        Flags<FinishingFlag> sorting;
+        short collate;
+    };
+    const Case cases[] = {
+        {"collated sets", FinishingFlag::Collate, DMCOLLATE_TRUE},
+        {"stapled sets", FinishingFlag::Staple, DMCOLLATE_TRUE},
+        {"stapled groups", {FinishingFlag::Staple, FinishingFlag::Group}, DMCOLLATE_FALSE},
+        {"groups", FinishingFlag::Group, DMCOLLATE_FALSE},
+    };
+    TestCore core;
+    FitEverything(core);
+    for (const Case& c : cases) {
+        CAPTURE(c.name);
+        Record record = DefaultsOn(core, PaperCode::A4);
+        Staple(record);
+        record.finishing.flags = c.sorting;
+        // The caller's public part says the opposite, and leaves the field out.
+        record.dm.dmCollate = c.collate == DMCOLLATE_TRUE ? DMCOLLATE_FALSE : DMCOLLATE_TRUE;
+        record.dm.dmFields &= ~DWORD{DM_COLLATE};
+        const Record validated = Validated(core, record);
+        REQUIRE(validated.finishing.flags == c.sorting);
+        CHECK(validated.dm.dmCollate == c.collate);
+        CHECK((validated.dm.dmFields & DM_COLLATE) != 0);
+    }
 }
 
 TEST_CASE("Stapled sets are offset one by one only on a device that shifts stapled sets apart") {
