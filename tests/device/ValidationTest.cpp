@@ -362,6 +362,14 @@ TEST_CASE("Sorted sets are offset by default, unless the user declined it") {
     record.pdl.finishing.output.Clear(OutputFlag::OffsetInEffect);
     record.pdl.finishing.output.Set(OutputFlag::Offset);
     CHECK((Validated(core, record).pdl.finishing.output.word() & 0x600) == 0x600);
+
+    // A size that the device cannot shift is not offset, whatever the record asks.
+    ClearPaperSizeFlag(core.device(), PaperCode::A5, PaperSizeFlag::Shift);
+    core.StoreAndReopen();
+    Record other = DefaultsOn(core, PaperCode::A5);
+    other.finishing.flags = FinishingFlag::Collate;
+    other.pdl.finishing.output.Set({OutputFlag::Offset, OutputFlag::OffsetInEffect});
+    CHECK((Validated(core, other).pdl.finishing.output.word() & 0x600) == 0);
 }
 
 TEST_CASE("The public part collates as the sorting that the validation settled on") {
