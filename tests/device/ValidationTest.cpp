@@ -1983,6 +1983,11 @@ TEST_CASE("The paper source, the paper selection and the paper type are fitted t
         UsePaper(core, record, PaperCode::A4);
         record.source.setMedia(MediaId::Plain);
         CHECK(Validated(core, record).source.media() == MediaId::Plain);
+        // Only tab paper asks for collated sets; any other medium takes a job that is not sorted.
+        const Flags<FinishingFlag> sorting = record.finishing.flags;
+        record.finishing.flags = {};
+        CHECK(Validated(core, record).source.media() == MediaId::Plain);
+        record.finishing.flags = sorting;
         TwoSided(record);
         device.functions.Set(DeviceFunction::Duplex);
         CHECK(Validated(core, record).source.media() == MediaId::Plain);
