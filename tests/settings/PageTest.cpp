@@ -430,6 +430,9 @@ TEST_CASE("a length field shows decimals and inches without disturbing the store
     CHECK(gutter == -5);
     page.Step(kGutterSpin, -1);
     CHECK(page.text(kGutterEdit) == L"-0.06");
+    page.Step(kGutterSpin, 1);
+    CHECK(page.text(kGutterEdit) == L"-0.05");
+    CHECK(gutter == -5);
     page.Type(kGutterEdit, L"25");
     CHECK(gutter == 2000);
 
