@@ -107,6 +107,16 @@ TEST_CASE("a watermark that is not listed is kept as the nameless entry") {
     CHECK(FieldText(stamp.text) == L"Sample");
     CHECK(stamp.position.x == -7);
     CHECK(stamp.angle == -3900);
+
+    // The editor leaves the settings on another watermark that no list holds: the nameless entry is that one now.
+    SetFieldText(stamp.text, L"Other");
+    stamp.position = {3, -4};
+    CHECK_FALSE(test.Act(SettingId::StampSelect, {"REFRESH"}));
+    test.Select(SettingId::StampSelect, "DRAFT");
+    test.Reload();
+    test.Select(SettingId::StampSelect, "USERDEF0");
+    CHECK(FieldText(stamp.text) == L"Other");
+    CHECK(stamp.position.x == 3);
 }
 
 TEST_CASE("a damaged list gives only entries that make valid settings") {
