@@ -1760,6 +1760,77 @@ TEST_CASE("Colour mode, objective, resolution, depth and trapping are fitted to 
     }
 }
 
+TEST_CASE(
+    "The host puts pages on a sheet, scales them and adds the gutter where it spools the job and edits it first") {
+    TestCore core;
+    FitEverything(core);
+    Record record = DefaultsOn(core, PaperCode::A4);
+    record.graphics.colorMode = OutputColor::Color;  // automatic colour would have the host look at every job first
+    record.job.flags.Clear({JobFlag::Folverin, JobFlag::FolverinSwitch});
+
+    SUBCASE("several pages to a sheet, spooled at the host") {
+        core.options().header().spoolMode = SpoolMode::AtHost;
+        record.page.layout = PageLayout::MultiplePages;
+        record.layout.pagesPerSheet = PagesPerSheet::Two;
+        record.page.flags.Clear(PageFlag::HostPagesPerSheet);
+        const Record valid = Validated(core, record);
+        REQUIRE(valid.page.layout == PageLayout::MultiplePages);
+        CHECK(valid.page.flags.has(PageFlag::HostPagesPerSheet));
+    }
+    SUBCASE("a page scaled to an output size of its own") {
+        record.page.flags.Set(PageFlag::OutputSizeDiffers);
+        record.page.outputPaper.Assign(*FindPaper(core->paperSizes(), PaperCode::A5));
+        record.job.flags.Set(JobFlag::Folverin);
+        record.page.flags.Clear(PageFlag::HostScaling);
+        CHECK(Validated(core, record).page.flags.has(PageFlag::HostScaling));
+        // A printer that does not spool leaves the scaling to the device.
+        core.options().header().spoolMode = SpoolMode::Disabled;
+        record.page.flags.Set(PageFlag::HostScaling);
+        CHECK_FALSE(Validated(core, record).page.flags.has(PageFlag::HostScaling));
+    }
+    SUBCASE("a gutter is the host's in a job that it edits first, else the device's, and nobody's at 0") {
+        struct Case {
+            uint8_t gutter;
+            bool edited;
+            bool hostGutter;
+            bool deviceGutter;
+        };
+        for (const Case c : {Case{5, true, true, false}, Case{5, false, false, true}, Case{0, false, false, false}}) {
+            CAPTURE(int{c.gutter});
+            CAPTURE(c.edited);
+            record.layout.gutter = c.gutter;
+            record.job.flags.Assign(JobFlag::Folverin, c.edited);
+            record.page.flags.Clear({PageFlag::HostGutter, PageFlag::DeviceGutter});
+            const Record valid = Validated(core, record);
+            REQUIRE(valid.layout.gutter == c.gutter);
+            CHECK(valid.page.flags.has(PageFlag::HostGutter) == c.hostGutter);
+            CHECK(valid.page.flags.has(PageFlag::DeviceGutter) == c.deviceGutter);
+        }
+    }
+}
+
+TEST_CASE("A printer that does not spool draws a device booklet of two or four pages a sheet as vectors") {
+    TestCore core;
+    FitEverything(core);
+    core.device().enabled.Set(FlagId::DeviceBooklet);
+    core.device().enabled.Clear({FlagId::LowEndDevice, FlagId::ExternalController});
+    core.options().header().spoolMode = SpoolMode::Disabled;
+    Record record = DefaultsOn(core, PaperCode::A4);
+    TwoSided(record);
+    record.page.layout = PageLayout::Booklet;
+    record.pdl.layout.flags.Set(PdlLayoutFlag::BookletMultiplePages);
+    for (const auto& [pages, mode] : {std::pair{PagesPerSheet::Two, GraphicsMode::Vector},
+                                      {PagesPerSheet::Four, GraphicsMode::Vector},
+                                      {PagesPerSheet::Six, GraphicsMode::Raster}}) {
+        CAPTURE(std::to_underlying(pages));
+        record.layout.pagesPerSheet = pages;
+        record.graphics.mode = GraphicsMode::Raster;
+        const Record valid = Validated(core, record);
+        REQUIRE(valid.page.layout == PageLayout::Booklet);
+        CHECK(valid.graphics.mode == mode);
+    }
+}
+
 TEST_CASE("The page layout takes the device's scale, page order, booklet margin and user margins") {
     TestCore core;
     FitEverything(core);
