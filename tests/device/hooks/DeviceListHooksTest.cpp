@@ -310,6 +310,19 @@ TEST_CASE("device options are stamped with the product class over the current la
     CHECK_FALSE(CheckDeviceBlockVersion(ProductClass::Ps3, stored));
 }
 
+TEST_CASE("the printer's device options keep no user's department ID or PIN, while the user's own copy does") {
+    TestCore core;
+    SetFieldText(core.device().accounts.departmentId, L"4711");
+    SetFieldText(core.device().accounts.departmentPin, L"1234");
+    SetFieldText(core.device().userDefaults.userName, L"Printing Office");
+    REQUIRE(core->StoreDeviceOptions(core.options()));
+    CHECK(FieldText(core.device().accounts.departmentId) == L"4711");
+    core.StoreAndReopen();
+    CHECK(FieldText(core.device().accounts.departmentId).empty());
+    CHECK(FieldText(core.device().accounts.departmentPin).empty());
+    CHECK(FieldText(core.device().userDefaults.userName) == L"Printing Office");
+}
+
 TEST_CASE_FIXTURE(BlankDevice, "no device lets a preview switch between colour and black and white") {
     // The enabled flag of the same number is another thing.
     device.enabled.Set(FlagId::BlackDensityIncrease);
