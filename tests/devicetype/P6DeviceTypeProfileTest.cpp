@@ -1,5 +1,8 @@
 #include "devicetype/P6DeviceTypeProfile.h"
 
+#define SECURITY_WIN32
+#include <security.h>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -14,6 +17,8 @@
 #include "devicetype/UserPaperLimits.h"
 #include "devinfo/DeviceInfoCache.h"
 #include "devinfo/MailBoxInfo.h"
+#include "support/ImportRedirect.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/TestContext.h"
 #include "support/TestDevice.h"
 #include "support/TestPrinter.h"
@@ -262,6 +267,38 @@ TEST_CASE_FIXTURE(MonoPrinter, "the ends of the user paper range move within fix
     limits = GetCustomPaperSizeLimits(device);
     CHECK(limits.highestMaximum == PaperExtent{3302, 13200});
     CHECK(inInches(limits.highestMaximum) == PaperExtent{1300, 5197});
+}
+
+/// The account that `ScriptedUserName` answers with.
+std::wstring scriptedAccount;
+
+/// A stand-in for `GetUserNameExW` that answers as the system does: asked without room, it fails and gives the length
+/// with the terminator; given room, it copies the name and gives the length without it.
+BOOLEAN SEC_ENTRY ScriptedUserName(EXTENDED_NAME_FORMAT, wchar_t* name, ULONG* size) {
+    const auto length = static_cast<ULONG>(scriptedAccount.size());
+    if (name == nullptr || *size <= length) {
+        *size = length + 1;
+        SetLastError(ERROR_MORE_DATA);
+        return FALSE;
+    }
+    std::copy_n(scriptedAccount.c_str(), length + 1, name);
+    *size = length;
+    return TRUE;
+}
+
+TEST_CASE_FIXTURE(MonoPrinter, "an exported type's author is the account's name of up to 31 characters, or none") {
+    const ImportRedirect userName(ModuleHandle(), "GetUserNameExW", ScriptedUserName);
+    const std::wstring path = TempFilePath(L"author.typ");
+    for (const size_t length : {30, 31, 32, 40}) {
+        CAPTURE(length);
+        scriptedAccount = L"OFFICE\\" + std::wstring(length - 7, L'u');
+        DeviceRecord type = device;
+        // What an earlier export left leaves nothing behind.
+        SetFieldText(type.typeInfo.author, std::wstring(31, L'x'));
+        REQUIRE(profile.ExportTypeFile(path, type));
+        CHECK(FieldText(type.typeInfo.author) == (length <= 31 ? scriptedAccount : L""));
+    }
+    DeleteFileW(path.c_str());
 }
 
 TEST_CASE("the device sheets discard, as they open, the type changes that were never saved") {
