@@ -1,5 +1,8 @@
 #include "support/ImportRedirect.h"
 
+#include <iterator>
+#include <string_view>
+
 #include "base/Module.h"
 #include "host/HostError.h"
 #include "support/ModuleImage.h"
@@ -47,6 +50,21 @@ BOOL WINAPI NoteBeep(UINT kind) {
 }
 
 }  // namespace
+
+UINT WINAPI DialogNumberAsWindows(HWND dialog, int control, BOOL* translated, BOOL isSigned) {
+    static auto* const system = SystemFunction<decltype(GetDlgItemInt)>(L"user32.dll", "GetDlgItemInt");
+    if (!isSigned) {
+        wchar_t text[32]{};
+        GetDlgItemTextW(dialog, control, text, static_cast<int>(std::size(text)));
+        const std::wstring_view shown(text);
+        const size_t first = shown.find_first_not_of(L' ');
+        if (first != std::wstring_view::npos && shown[first] == L'-') {
+            if (translated != nullptr) *translated = FALSE;
+            return 0;
+        }
+    }
+    return system(dialog, control, translated, isSigned);
+}
 
 RegistryKeyOpenings::RegistryKeyOpenings() : redirect_(ModuleHandle(), "RegOpenKeyExW", CountingOpenKey) {
     keysOpened = 0;

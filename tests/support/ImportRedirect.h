@@ -37,6 +37,13 @@ inline UINT WINAPI JapaneseCodePage() {
     return 932;
 }
 
+/// A stand-in for `GetDlgItemInt` that keeps the rule of Windows where Wine's differs: read without its sign, a field
+/// whose text starts with a minus sign holds no number, so it answers 0 and says that nothing was translated. Wine
+/// reads such a text as the number's two's complement. Every other reading goes to the system.
+///
+///     const ImportRedirect numbers(ModuleHandle(), "GetDlgItemInt", DialogNumberAsWindows);
+UINT WINAPI DialogNumberAsWindows(HWND dialog, int control, BOOL* translated, BOOL isSigned);
+
 /// Counts the registry keys that the code linked into the test program opens, for as long as it lives.
 class RegistryKeyOpenings {
 public:

@@ -29,6 +29,7 @@
 #include "ids/QualityDetails.h"
 #include "ids/SettingPages.h"
 #include "settings/PaperSizeQueries.h"
+#include "support/ImportRedirect.h"
 #include "support/KeyboardDriving.h"
 #include "support/ScopedMeasurement.h"
 #include "support/TestDialog.h"
@@ -631,6 +632,31 @@ TEST_CASE("a shift of the print position is checked only while the origin is shi
         REQUIRE(dialog.Confirm());
         CHECK(test.settings().pdl.finishing.frontShiftTop == -13);
         CHECK(test.settings().pdl.finishing.frontShiftRight == 50);
+    }
+}
+
+TEST_CASE("a print position moved up or to the left is kept in millimetres, as Windows reads the fields") {
+    const ScopedMeasurement measurement(L"0");
+    const ImportRedirect numbers(ModuleHandle(), "GetDlgItemInt", DialogNumberAsWindows);
+    TestSettings test;
+    test.settings().pdl.finishing.output.Set(OutputFlag::ShiftOrigin);
+    TestDialog dialog(test.context(), DialogId::DrawingShift);
+    // A shift up is shown negative and stored positive.
+    struct Entry {
+        ControlId field;
+        std::wstring_view typed;
+        int8_t PdlFinishingSettings::* shift;
+        int8_t stored;
+    };
+    const Entry entries[] = {{control::FrontShiftTop, L"-13", &PdlFinishingSettings::frontShiftTop, 13},
+                             {control::FrontShiftRight, L"-50", &PdlFinishingSettings::frontShiftRight, -50},
+                             {control::BackShiftTop, L"-1", &PdlFinishingSettings::backShiftTop, 1},
+                             {control::BackShiftRight, L"-7.9", &PdlFinishingSettings::backShiftRight, -7}};
+    for (const Entry& entry : entries) dialog.control(entry.field).Type(entry.typed);
+    REQUIRE(dialog.Confirm());
+    for (const Entry& entry : entries) {
+        CAPTURE(entry.typed);
+        CHECK(test.settings().pdl.finishing.*entry.shift == entry.stored);
     }
 }
 

@@ -1,9 +1,11 @@
-#include <doctest/doctest.h>
+#include <string_view>
 
 #include "ids/DensityAdjustment.h"
 #include "ids/SettingPages.h"
+#include "support/ImportRedirect.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
+#include "support/TestText.h"
 
 namespace velmo {
 namespace {
@@ -45,6 +47,35 @@ TEST_CASE("a typed density moves its slider, and what cannot be a density goes b
 
     REQUIRE(dialog.Confirm());
     CHECK(density.test.settings().pdl.quality.blackLevels.high == 1);
+}
+
+TEST_CASE("a lighter density typed in any field of a toner is kept, as Windows reads the fields") {
+    DensityTest density;
+    const ImportRedirect numbers(ModuleHandle(), "GetDlgItemInt", DialogNumberAsWindows);
+    TestDialog dialog(density.test.context(), DialogId::FineAdjustBlack);
+    struct Entry {
+        ControlId edit;
+        ControlId slider;
+        std::wstring_view typed;
+        int32_t density;
+    };
+    for (const Entry& entry : {Entry{control::BlackDensity, control::BlackDensitySlider, L"-3", -3},
+                               Entry{control::BlackHighDensity, control::BlackHighDensitySlider, L"-8", -8},
+                               Entry{control::BlackMediumDensity, control::BlackMediumDensitySlider, L"-1", -1},
+                               Entry{control::BlackLowDensity, control::BlackLowDensitySlider, L"-5", -5}}) {
+        CAPTURE(entry.typed);
+        const Window edit = dialog.control(entry.edit);
+        edit.Type(entry.typed);
+        edit.Leave();
+        CHECK(edit.text() == entry.typed);
+        CHECK(dialog.control(entry.slider).Send(TBM_GETPOS) == entry.density);
+    }
+    REQUIRE(dialog.Confirm());
+    const auto& quality = density.test.settings().pdl.quality;
+    CHECK(quality.blackDensity == kNeutralDensity - 3);
+    CHECK(quality.blackLevels.high == -8);
+    CHECK(quality.blackLevels.medium == -1);
+    CHECK(quality.blackLevels.low == -5);
 }
 
 TEST_CASE("after the slider or Restore Defaults, leaving an edit keeps what they set") {
