@@ -12,6 +12,7 @@
 #include "core/record/RecordIntake.h"
 #include "core/record/SerializedRecord.h"
 #include "device/DeviceDefaults.h"
+#include "device/DeviceQueries.h"
 #include "device/PdlRegistry.h"
 #include "device/media/DeviceMediaRow.h"
 #include "device/media/JobMedia.h"
@@ -257,6 +258,59 @@ TEST_CASE("Mixed paper sizes take the pair of the job's size, and are dropped fo
         if (kind != 0) CHECK(std::to_underlying(record.pdl.finishing.mixedPaper.kind) == kind);
         // The binding margin of a mixed job means something else, so it goes with the mixed sizes.
         CHECK(record.layout.gutter == (kind != 0 ? 10 : 0));
+    }
+
+    // A4 pairs with A3 or with A5: a pair that the device feeds is kept, another pair takes the first it feeds.
+    for (const PaperCode paper : {PaperCode::A3, PaperCode::A4}) SetPaperSizeFlag(device, paper, PaperSizeFlag::On);
+    SetPaperSizeFlag(device, PaperCode::A3, PaperSizeFlag::ShortEdgeFeed);
+    SetPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::LongEdgeFeed);
+    device.enabled.Set(FlagId::Resolution1200);
+    core.StoreAndReopen();
+    const struct {
+        MixedPaperKind asked;
+        int16_t resolution;
+        MixedPaperKind kept;
+    } onA4[] = {
+        {MixedPaperKind::A4WithA5, 600, MixedPaperKind::A4WithA5},
+        {MixedPaperKind::A3WithA4, 600, MixedPaperKind::A3WithA4},
+        {MixedPaperKind::B4WithB5, 600, MixedPaperKind::A3WithA4},
+        {MixedPaperKind::A4WithA5, 1200, MixedPaperKind::A4WithA5},
+    };
+    for (const auto& row : onA4) {
+        CAPTURE(&row - onA4);
+        Record record = DefaultsOn(core, PaperCode::A4);
+        record.pdl.finishing.mixedPaper = {.flags = MixedPaperFlag::On, .kind = row.asked, .pattern = 1};
+        record.graphics.resolution = record.dm.dmPrintQuality = row.resolution;
+        const MixedPaperSettings mixed = Validated(core, record).pdl.finishing.mixedPaper;
+        CHECK(mixed.isOn());
+        CHECK(mixed.kind == row.kept);
+    }
+}
+
+TEST_CASE("A device without a perfect binder forgets the whole book: its cover, its offsets and its adjustments") {
+    TestCore core;
+    FitEverything(core);
+    core.device().finishing.Clear(Finishing::PerfectBinding);
+    Record record = DefaultsOn(core, PaperCode::A4);
+    PdlFinishingSettings& binding = record.pdl.finishing;
+    binding.output.Set(OutputFlag::PerfectBinding);
+    binding.bindingCoverSource = PaperSource::Drawer2;
+    binding.bindingCoverPrinting = 2;
+    binding.bindingFrontCover = binding.bindingBackCover = PrintSide::Both;
+    std::ranges::fill(binding.bindingCoverOffsets, int16_t{7});
+    binding.contentShiftVertical = binding.coverShiftVertical = binding.coverShiftHorizontal = 3;
+    binding.trimAngleTop = binding.trimAngleBottom = binding.trimAngleFore = binding.trimShiftVertical = 4;
+    const PdlFinishingSettings validated = Validated(core, record).pdl.finishing;
+    CHECK_FALSE(validated.output.has(OutputFlag::PerfectBinding));
+    CHECK(validated.bindingCoverSource == PaperSource::Drawer1);
+    CHECK(validated.bindingCoverPrinting == 0);
+    CHECK(validated.bindingFrontCover == PrintSide::None);
+    CHECK(validated.bindingBackCover == PrintSide::None);
+    CHECK(std::ranges::count(validated.bindingCoverOffsets, 0) == 3);
+    for (const int16_t value :
+         {validated.contentShiftVertical, validated.coverShiftVertical, validated.coverShiftHorizontal,
+          validated.trimAngleTop, validated.trimAngleBottom, validated.trimAngleFore, validated.trimShiftVertical}) {
+        CHECK(value == 0);
     }
 }
 
@@ -968,6 +1022,28 @@ TEST_CASE("A device switch stays only where the device has the function and the 
          [](DeviceRecord& d) { d.enabled.Set(FlagId::SaddleFold); d.details.saddleCFoldSheetsPerSet = FoldSheetsLimit::Max5; },
          [](Record& r) { r.pdl.finishing.saddleFoldSheetsPerSet = 5; },
          [](const Record& r) { return r.pdl.finishing.saddleFoldSheetsPerSet == 5; }, true},
+        {"blank pages printed", [](DeviceRecord&) {},
+         [](Record& r) { r.pdl.finishing.skipBlankPages = SkipBlankPages::Off; },
+         [](const Record& r) { return r.pdl.finishing.skipBlankPages == SkipBlankPages::Off; }, true},
+        {"blank pages by an older record's value 1", [](DeviceRecord&) {},
+         [](Record& r) { r.pdl.finishing.skipBlankPages = SkipBlankPages{1}; },
+         [](const Record& r) { return r.pdl.finishing.skipBlankPages != SkipBlankPages::PrinterDefault; }, false},
+        {"the last special service, 4", [](DeviceRecord& d) { d.enabled.Set(FlagId::SpecialServiceA); },
+         [](Record& r) { r.pdl.finishing.specialService = 4; },
+         [](const Record& r) { return r.pdl.finishing.specialService == 4; }, true},
+        {"a special service past the last, 5", [](DeviceRecord& d) { d.enabled.Set(FlagId::SpecialServiceA); },
+         [](Record& r) { r.pdl.finishing.specialService = 5; },
+         [](const Record& r) { return r.pdl.finishing.specialService == 5; }, false},
+        {"creep correction on a device that makes no booklets", [](DeviceRecord& d) { d.enabled.Clear(FlagId::DeviceBooklet); },
+         [](Record& r) { TwoSided(r); r.page.layout = PageLayout::Booklet; r.pdl.finishing.output.Set(OutputFlag::CreepCorrection); },
+         [](const Record& r) { return r.pdl.finishing.output.has(OutputFlag::CreepCorrection); }, false},
+        {"a fold position of another size", [](DeviceRecord&) {},
+         [](Record& r) { r.pdl.finishing.foldWidthPaper = PaperCode::A3; r.pdl.finishing.foldWidth = 77; },
+         [](const Record& r) {
+             return r.pdl.finishing.foldWidthPaper == PaperCode::A4 &&
+                    r.pdl.finishing.foldWidth == GetFoldAdjustLimits(PaperCode::A4).metric.initial;
+         },
+         true},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -2013,6 +2089,28 @@ TEST_CASE("The paper source, the paper selection and the paper type are fitted t
         device.functions.Clear(DeviceFunction::Duplex);
         CHECK(Validated(core, record).source.selection == AllPages);
     }
+    SUBCASE("a tray that cannot feed the paper gives way to the automatic choice, and that to the bypass") {
+        const auto takeAway = [&](PaperSource source) {
+            const DeviceSource fed = FindDeviceSource(device, source);
+            for (PaperSourceEntry& entry : device.paperSources) {
+                if (entry.inUse && entry.source == fed) entry.sizes.Remove(PaperCode::A4);
+            }
+        };
+        // A multifunction device chooses the tray page by page.
+        device.kind = DeviceKind::Sfp;
+        takeAway(PaperSource::Drawer1);
+        REQUIRE_FALSE(CanSourceFeedPaperSize(device, PaperSource::Drawer1, PaperCode::A4));
+        REQUIRE(CanSourceFeedPaperSize(device, PaperSource::Auto, PaperCode::A4));
+        record.setDefaultSource(PaperSource::Drawer1);
+        CHECK(Validated(core, record).defaultSource() == PaperSource::Auto);
+        takeAway(PaperSource::Auto);
+        REQUIRE_FALSE(CanSourceFeedPaperSize(device, PaperSource::Auto, PaperCode::A4));
+        CHECK(Validated(core, record).defaultSource() == PaperSource::StackBypass);
+        // Covers come from sources of their own, so the tray of the other pages is left as it is.
+        device.functions.Set(DeviceFunction::Duplex);
+        record.source.selection = AddCover;
+        CHECK(Validated(core, record).defaultSource() == PaperSource::Drawer1);
+    }
     SUBCASE("the envelope feeder is asked for only where it is fitted") {
         device.feed.envelopeFeeder.option = FeedOption::None;
         record.setDefaultSource(PaperSource::EnvelopeFeeder);
@@ -2539,11 +2637,16 @@ TEST_CASE("Without a media library no medium of the library is left in the recor
     paper.tabMedia = {kBrand, MediaId::Tab};
     paper.tabSourceBrands[4] = kBrand;
     paper.tabSourceMedia[4] = MediaId{300};
+    // A tab source of the driver's own media that the device has switched off takes the plain tab paper.
+    device.enabledMedia.Assign(MediaId::Labels, false);
+    paper.tabSourceMedia[5] = MediaId::Labels;
     const Record valid = Validated(core, record);
     CHECK(valid.pdl.paper.filmMedia == MediaChoice{BrandId::BuiltIn, MediaId::Transparency});
     CHECK(valid.pdl.paper.tabMedia.isBuiltIn());
     CHECK(valid.pdl.paper.tabSourceBrands[4] == BrandId::BuiltIn);
     CHECK(valid.pdl.paper.tabSourceMedia[4] == MediaId::Tab);
+    CHECK(valid.pdl.paper.tabSourceBrands[5] == BrandId::BuiltIn);
+    CHECK(valid.pdl.paper.tabSourceMedia[5] == MediaId::Tab);
 }
 
 TEST_CASE("A device that takes one paper type for the job keeps postcard media on postcards, whatever the source") {
@@ -2624,6 +2727,11 @@ TEST_CASE("A single-function device with a media library prints envelopes on env
         const MediaChoice job = Validated(core, record).pdl.paper.jobMedia;
         CHECK(job == MediaChoice{BrandId::BuiltIn, row.envelope ? MediaId::Envelope : MediaId::Plain});
     }
+    // Envelope media of either kind are already what the rule asks for.
+    device.productClass = Pcl6;
+    record.source.selection = AllPages;
+    record.pdl.paper.jobMedia = {BrandId::BuiltIn, MediaId::Envelope2};
+    CHECK(Validated(core, record).pdl.paper.jobMedia == MediaChoice{BrandId::BuiltIn, MediaId::Envelope2});
 }
 
 TEST_CASE("A device that keeps every job in a mailbox turns each job into one to be kept") {

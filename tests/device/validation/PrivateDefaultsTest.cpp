@@ -85,11 +85,43 @@ TEST_CASE("a new record's perfect-bound cover comes from the binder's second tra
     }
 }
 
+TEST_CASE("a new record sorts as the device does by default, with no staple") {
+    TestCore core;
+    REQUIRE(core->driverData()->features.collate == TriState::On);
+    const struct {
+        FinishingDefault device;
+        Flags<FinishingFlag> sorting;
+        uint8_t applied;
+    } cases[] = {
+        {FinishingDefault::Collate, FinishingFlag::Collate, 1},
+        {FinishingDefault::Group, FinishingFlag::Group, 2},
+        // Only the KRV drivers leave a job unsorted by default; this one collates it.
+        {FinishingDefault::None, FinishingFlag::Collate, 3},
+        {FinishingDefault::Unset, FinishingFlag::Collate, 1},
+        {FinishingDefault{9}, FinishingFlag::Collate, 1},
+    };
+    for (const auto& c : cases) {
+        CAPTURE(&c - cases);
+        core.device().details.finishingDefault = c.device;
+        core.StoreAndReopen();
+        WorkingSettingsRecord record = *GetDefaultWorkingRecord(*core);
+        record.finishing.flags = {FinishingFlag::Staple, FinishingFlag::Punch};
+        record.finishing.staplePosition = StaplePosition::UpperLeft;
+        SetPdlPrivateDefaults(*core, record);
+        CHECK(record.finishing.flags == c.sorting);
+        CHECK(record.finishing.staplePosition == StaplePosition::None);
+        CHECK(record.pdl.finishing.appliedSortDefault == c.applied);
+    }
+}
+
 TEST_CASE("a new record's stamp leans up the page, and in Japanese is an upright seal") {
     const TestCore core;
     WorkingSettingsRecord record = *GetDefaultWorkingRecord(*core);
     record.stamp.angle = 0;
+    SetFieldText(record.stamp.text, L"DRAFT");
     SetPdlPrivateDefaults(*core, record);
+    CHECK(FieldText(record.stamp.name) == L"CONFIDENTIAL");
+    CHECK(FieldText(record.stamp.text) == L"CONFIDENTIAL");
     CHECK(record.stamp.angle == 450);
     CHECK(record.stamp.flags.has(StampFlag::DiagonalUp));
     CHECK_FALSE(record.stamp.flags.has(StampFlag::RoundFrame));
