@@ -1037,6 +1037,22 @@ TEST_CASE("A device switch stays only where the device has the function and the 
         {"creep correction on a device that makes no booklets", [](DeviceRecord& d) { d.enabled.Clear(FlagId::DeviceBooklet); },
          [](Record& r) { TwoSided(r); r.page.layout = PageLayout::Booklet; r.pdl.finishing.output.Set(OutputFlag::CreepCorrection); },
          [](const Record& r) { return r.pdl.finishing.output.has(OutputFlag::CreepCorrection); }, false},
+        {"trimming without a width, on a device without an external controller",
+         [](DeviceRecord& d) { d.finishing.Set(Finishing::ForeTrimmer); d.finishing.Clear(Finishing::TopBottomTrimmer); },
+         [](Record& r) { r.pdl.finishing.output.Set(OutputFlag::Trim); },
+         [](const Record& r) { return r.pdl.finishing.output.has(OutputFlag::TrimWidthGiven); }, false},
+        {"trimming without a width, on a device with an external controller",
+         [](DeviceRecord& d) {
+             d.finishing.Set(Finishing::ForeTrimmer);
+             d.finishing.Clear(Finishing::TopBottomTrimmer);
+             d.enabled.Set(FlagId::ExternalController);
+         },
+         [](Record& r) { r.pdl.finishing.output.Set(OutputFlag::Trim); },
+         [](const Record& r) {
+             return r.pdl.finishing.output.hasAll({OutputFlag::Trim, OutputFlag::TrimWidthGiven}) &&
+                    r.pdl.finishing.finisher.has(FinisherFlag::TrimForeEdgeOnly);
+         },
+         true},
         {"a fold position of another size", [](DeviceRecord&) {},
          [](Record& r) { r.pdl.finishing.foldWidthPaper = PaperCode::A3; r.pdl.finishing.foldWidth = 77; },
          [](const Record& r) {
