@@ -406,9 +406,15 @@ TEST_CASE_FIXTURE(PrinterProperties,
     }
     // Unless the user chose to start from the last settings.
     REQUIRE(SetUseLastSettingFlag(key, 0));
+    {
+        TestDialog dialog(*context, DialogId::UserNameAtPrintTime);
+        CHECK_FALSE(dialog.control(control::SecuredUserName).text().empty());
+        CHECK(dialog.control(control::SecuredUserName).text() != L"Bob");
+    }
+    // Where the device manages its users, the job goes under the user's own name, which cannot be changed.
+    device().management = ManagementMode::User;
     TestDialog dialog(*context, DialogId::UserNameAtPrintTime);
-    CHECK_FALSE(dialog.control(control::SecuredUserName).text().empty());
-    CHECK(dialog.control(control::SecuredUserName).text() != L"Bob");
+    CHECK((dialog.control(control::SecuredUserName).style() & ES_READONLY) != 0);
 }
 
 TEST_CASE_FIXTURE(
