@@ -352,9 +352,16 @@ TEST_CASE_FIXTURE(PrinterProperties, "the secured print dialog refuses a PIN tha
     CHECK(FieldText(stored.block.pin) == L"0000001");
 
     // The user's own name and PIN come back.
+    {
+        TestDialog dialog(*context, DialogId::SecuredPrint);
+        CHECK(dialog.control(control::DefaultUserName).text() == L"Ann");
+        CHECK((dialog.control(control::DefaultUserName).style() & ES_READONLY) == 0);
+        CHECK(dialog.control(control::DefaultPin).text() == L"0000001");
+    }
+    // A name that the device fixes cannot be typed over.
+    device().userDefaults.prohibitNameChange = 1;
     TestDialog dialog(*context, DialogId::SecuredPrint);
-    CHECK(dialog.control(control::DefaultUserName).text() == L"Ann");
-    CHECK(dialog.control(control::DefaultPin).text() == L"0000001");
+    CHECK((dialog.control(control::DefaultUserName).style() & ES_READONLY) != 0);
 }
 
 TEST_CASE_FIXTURE(PrinterProperties,
