@@ -136,6 +136,14 @@ TEST_CASE("the login name is the name of the calling thread's user, asked of Win
     name.AssignText(L"someone else");
     CHECK(name.LoadFromRecord(test.settings()));
     CHECK(name.value() == user);
+
+    // A program that sets the name through its command is answered with it, until the next load asks Windows again.
+    wchar_t asked[257] = L"Somebody";
+    REQUIRE(test.Run(SdkMode::SetValue, FunctionOf(SettingId::LoginName), SdkBuffer(asked)) == SdkResult::Ok);
+    CHECK(name.value() == L"Somebody");
+    wchar_t answered[257]{};
+    REQUIRE(test.Run(SdkMode::GetValue, FunctionOf(SettingId::LoginName), SdkBuffer(answered)) == SdkResult::Ok);
+    CHECK(std::wstring_view(answered) == L"Somebody");
 }
 
 TEST_CASE("the rules know the sheet type as a constant") {
