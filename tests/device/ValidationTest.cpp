@@ -2475,6 +2475,29 @@ TEST_CASE("A job on tab paper of the device's library leaves the medium to the p
     CHECK(valid.pdl.paper.inserts.has(InsertFlag::FrontCover));
 }
 
+TEST_CASE("Tab paper of the library that the device no longer has becomes the first tab paper loaded in a tray") {
+    TestCore core;
+    DeviceRecord& device = FitMultifunction(core);
+    device.enabled.Set({FlagId::MediaLibrary, FlagId::DetectType2});
+    constexpr MediaChoice kLoadedPlain{BrandId{1}, MediaId{7}};
+    constexpr MediaChoice kLoadedTabs{BrandId{1}, MediaId{8}};
+    DeviceMediaRow rows[2]{};
+    rows[0].key = kLoadedPlain;
+    rows[0].kind = MediaKind::Ordinary;
+    rows[1].key = kLoadedTabs;
+    rows[1].kind = MediaKind::Tab;
+    REQUIRE(core.printer().SetPrinterDataDword(L"MediaCount", 2));
+    REQUIRE(WriteSplitPrinterData(core.printer(), L"MediaParameter", BytesOf(rows)));
+    device.sourceInfo[0] = {
+        .sourceName = L"1", .source = PaperSource::Drawer1, .media = kLoadedPlain.media, .brand = kLoadedPlain.brand};
+    device.sourceInfo[1] = {
+        .sourceName = L"2", .source = PaperSource::Drawer2, .media = kLoadedTabs.media, .brand = kLoadedTabs.brand};
+    device.sourceInfo[2].media = MediaId::NotLoaded;
+    Record record = DefaultsOn(core, PaperCode::A4);
+    record.pdl.paper.tabMedia = {BrandId{1}, MediaId{9}};
+    CHECK(Validated(core, record).pdl.paper.tabMedia == kLoadedTabs);
+}
+
 TEST_CASE("A job chosen by paper type loses its covers where the pages that it prints on are tab paper") {
     TestCore core;
     DeviceRecord& device = FitMultifunction(core);
