@@ -261,10 +261,11 @@ TEST_CASE("Mixed paper sizes take the pair of the job's size, and are dropped fo
     }
 
     // A4 pairs with A3 or with A5: a pair that the device feeds is kept, another pair takes the first it feeds.
-    for (const PaperCode paper : {PaperCode::A3, PaperCode::A4}) SetPaperSizeFlag(device, paper, PaperSizeFlag::On);
-    SetPaperSizeFlag(device, PaperCode::A3, PaperSizeFlag::ShortEdgeFeed);
-    SetPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::LongEdgeFeed);
-    device.enabled.Set(FlagId::Resolution1200);
+    DeviceRecord& reopened = core.device();
+    for (const PaperCode paper : {PaperCode::A3, PaperCode::A4}) SetPaperSizeFlag(reopened, paper, PaperSizeFlag::On);
+    SetPaperSizeFlag(reopened, PaperCode::A3, PaperSizeFlag::ShortEdgeFeed);
+    SetPaperSizeFlag(reopened, PaperCode::A4, PaperSizeFlag::LongEdgeFeed);
+    reopened.enabled.Set(FlagId::Resolution1200);
     core.StoreAndReopen();
     const struct {
         MixedPaperKind asked;
