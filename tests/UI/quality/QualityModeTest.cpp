@@ -56,8 +56,8 @@ TEST_CASE("a command from another control of the quality mode dialog leaves the 
 }
 
 TEST_CASE(
-    "a high-definition objective keeps a job for the single box at the resolution that it can have, and the rules see "
-    "it at once") {
+    "a high-definition objective keeps a job for the single box at the resolution that it can have, on the Quality "
+    "page as in the quality mode dialog, and the rules see it at once") {
     using enum PrintObjective;
     const struct {
         PrintObjective objective;
@@ -79,47 +79,49 @@ TEST_CASE(
         // Any objective, on a device that starts at 1200 dpi.
         {Photo, JobOperation::Store, JobOperation::Print, false, 600, FlagId::ResolutionDefault1200},
     };
-    for (const auto& c : cases) {
-        CAPTURE(std::to_underlying(c.objective));
-        CAPTURE(std::to_underlying(c.operation));
-        CAPTURE(std::to_underlying(c.afterEditing));
-        CAPTURE(c.offers1200);
-        CAPTURE(std::to_underlying(c.device));
-        TestSettings test(DeviceModel::Colour);
-        DeviceRecord& device = test.device();
-        device.enabled.Set({FlagId::Resolution1200, FlagId::BoxStore});
-        if (c.device == FlagId::SimpleColorAdjust) {
-            device.enabled.Set({FlagId::Objective, FlagId::TrueCms, FlagId::SimpleColorAdjust});
-        } else if (c.device != FlagId{}) {
-            device.enabled.Set(c.device);
-        }
-        device.details.resolution = ResolutionRange::With1200And300;
-        device.details.boxStore = BoxStore::Single;
-        // A rule that the lower resolution sets off while the dialog is still open.
-        test.Rebuild("Layout$PaperCenter(ON) :- Quality$Resolution(FINE).");
-        WorkingSettingsRecord& record = test.settings();
-        record.job.operation = c.operation;
-        record.pdl.job.savedOperation = c.afterEditing;
-        record.graphics.resolution = 1200;
-        record.quality.objective = c.objective == HighDefinitionMode ? General : Graphics;
-        record.page.flags.Clear(PageFlag::CenterOnPaper);
-        test.Reload();
-        CmSvMulti& resolutions = test.choice(SettingId::Resolution);
-        const OptionRow* high = resolutions.findByValue(1200);
-        REQUIRE(high != nullptr);
-        resolutions.SetOptionEnabled(*high, c.offers1200);
+    for (const DialogId where : {DialogId::QualityMode, DialogId::Quality})
+        for (const auto& c : cases) {
+            CAPTURE(std::to_underlying(where));
+            CAPTURE(std::to_underlying(c.objective));
+            CAPTURE(std::to_underlying(c.operation));
+            CAPTURE(std::to_underlying(c.afterEditing));
+            CAPTURE(c.offers1200);
+            CAPTURE(std::to_underlying(c.device));
+            TestSettings test(DeviceModel::Colour);
+            DeviceRecord& device = test.device();
+            device.enabled.Set({FlagId::Resolution1200, FlagId::BoxStore});
+            if (c.device == FlagId::SimpleColorAdjust) {
+                device.enabled.Set({FlagId::Objective, FlagId::TrueCms, FlagId::SimpleColorAdjust});
+            } else if (c.device != FlagId{}) {
+                device.enabled.Set(c.device);
+            }
+            device.details.resolution = ResolutionRange::With1200And300;
+            device.details.boxStore = BoxStore::Single;
+            // A rule that the lower resolution sets off while the dialog is still open.
+            test.Rebuild("Layout$PaperCenter(ON) :- Quality$Resolution(FINE).");
+            WorkingSettingsRecord& record = test.settings();
+            record.job.operation = c.operation;
+            record.pdl.job.savedOperation = c.afterEditing;
+            record.graphics.resolution = 1200;
+            record.quality.objective = c.objective == HighDefinitionMode ? General : Graphics;
+            record.page.flags.Clear(PageFlag::CenterOnPaper);
+            test.Reload();
+            CmSvMulti& resolutions = test.choice(SettingId::Resolution);
+            const OptionRow* high = resolutions.findByValue(1200);
+            REQUIRE(high != nullptr);
+            resolutions.SetOptionEnabled(*high, c.offers1200);
 
-        TestDialog dialog(test.context(), DialogId::QualityMode);
-        const auto rows = test.choice(SettingId::PrintImage).options();
-        const auto chosen = std::ranges::find(rows, RecordValue(c.objective), &OptionRow::value);
-        REQUIRE(chosen != rows.end());
-        dialog.control(control::Objective).Select(static_cast<int>(chosen - rows.begin()));
-        CHECK(test.value(SettingId::PaperCenter) == (c.expected == 600 ? "ON" : "OFF"));
-        REQUIRE(dialog.Confirm());
-        REQUIRE(record.quality.baseObjective() == c.objective);
-        CHECK(record.graphics.resolution == c.expected);
-        CHECK(record.dm.dmPrintQuality == c.expected);
-    }
+            TestDialog dialog(test.context(), where);
+            const auto rows = test.choice(SettingId::PrintImage).options();
+            const auto chosen = std::ranges::find(rows, RecordValue(c.objective), &OptionRow::value);
+            REQUIRE(chosen != rows.end());
+            dialog.control(control::Objective).Select(static_cast<int>(chosen - rows.begin()));
+            CHECK(test.value(SettingId::PaperCenter) == (c.expected == 600 ? "ON" : "OFF"));
+            REQUIRE(dialog.Confirm());
+            REQUIRE(record.quality.baseObjective() == c.objective);
+            CHECK(record.graphics.resolution == c.expected);
+            CHECK(record.dm.dmPrintQuality == c.expected);
+        }
 }
 
 }  // namespace
