@@ -219,10 +219,19 @@ void PDLSvBsProc::FollowOutputMethod() {
         record.pdl.overlay.useLocation = FormLocation::File;
         SetFieldText(record.overlay.path, "");
         record.overlay.mode = OverlayMode::None;
+        ForgetOverlay();
         if (record.pdl.job.savedOperation == JobOperation::Store && id() == DialogId::Finishing) RefreshPage();
     } else {
         outputMethod_.OfferDetails();
     }
+}
+
+/// The rules still see the overlay that the record no longer has, and grey on this page what goes with it.
+void PDLSvBsProc::ForgetOverlay() const {
+    if (manager() == nullptr) return;
+    const CmSvConflict::Silence silence(*manager());
+    LoadItems({SettingId::OverlayChoice});
+    ReloadGroup();
 }
 
 void PDLSvBsProc::FollowFavourite(bool chosen) {

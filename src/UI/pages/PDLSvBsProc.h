@@ -64,6 +64,7 @@ private:
     bool RunSharedButton(ControlId button, FavouriteState& favourite);
     bool AddFavorite();
     void FollowOutputMethod();
+    void ForgetOverlay() const;
     void FollowFavourite(bool chosen);
     void HidePreviewTip() const;
 

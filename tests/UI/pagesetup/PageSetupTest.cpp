@@ -401,17 +401,24 @@ TEST_CASE(
     }
 }
 
-TEST_CASE("edit and preview takes the overlay off the job, which the editing program cannot show") {
+TEST_CASE(
+    "edit and preview takes the overlay off the job, which the editing program cannot show, and frees at once "
+    "what the overlay greyed") {
     TestSettings test(DeviceModel::Colour);
-    test.Rebuild();
     WorkingSettingsRecord& record = test.settings();
     record.overlay.mode = OverlayMode::UseForm;
     SetFieldText(record.overlay.path, "C:\\forms\\letter.ovl");
     record.pdl.overlay.useLocation = FormLocation::Device;
     test.Reload();
+    test.Select(SettingId::PageLayout, "NUP_2PAGES");
     TestDialog page(test.context(), DialogId::PageSetup);
+    // Each page alone on its sheet is not offered beside an overlay.
+    const Window oneOnOne = page.control(control::OneOnOnePriority);
+    REQUIRE(oneOnOne.visible());
+    CHECK_FALSE(oneOnOne.enabled());
     page.control(control::JobOperation).Select(L"Edit and preview");
     CHECK(page.Dismiss() == MessageId::None);
+    CHECK(oneOnOne.enabled());
     REQUIRE(page.Confirm());
     CHECK(record.overlay.mode == OverlayMode::None);
     CHECK(FieldText(record.overlay.path).empty());
