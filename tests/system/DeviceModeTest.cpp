@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <functional>
 #include <tuple>
 
@@ -15,6 +16,7 @@
 #include "host/WindowDriver.h"
 #include "ids/MainPages.h"
 #include "settings/commands/CommandTable.h"
+#include "settings/commands/topics/InsertSheetValues.h"
 #include "settings/watermarks/PCWaterMark.h"
 #include "support/EventLogSpy.h"
 #include "support/Mutation.h"
@@ -1005,6 +1007,90 @@ TEST_CASE_FIXTURE(DeviceModeInterface,
     }
     CHECK(monoSettings.bytes() == monoBefore);
     CHECK(colourSettings.bytes() == defaults.bytes());
+}
+
+/// Numbers in hexadecimal, as a failure shows them.
+std::string Words(std::span<const uint32_t> words) {
+    std::string text;
+    for (const uint32_t word : words) {
+        std::array<char, 16> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), word, 16).ptr;
+        text += "0x" + std::string(digits.data(), end) + " ";
+    }
+    return text;
+}
+
+/// The values that a program may set with a command of the paper selection or its tab pages: each selection with
+/// every page from the same source, some tab pages, and each kind of tab paper that the command lists.
+std::vector<Bytes> PaperValues(SdkFunctionId function, const std::function<DWORD(DWORD, void*)>& run) {
+    std::vector<Bytes> values;
+    if (function == SdkFunctionId::InsertSheetPages) return {ValueBytes(PageNumbers{5, 3, 9})};
+    if (function == SdkFunctionId::PaperSelection) {
+        Bytes now(16);
+        if (run(kGet, now.data()) != 0) return values;
+        // The first, second, other and last pages and the sheets between transparencies: a 16-bit source each.
+        for (const size_t word : {4U, 6U, 10U, 12U}) std::copy_n(now.begin() + 8, 2, now.begin() + word);
+        for (const uint32_t mode : {1U, 2U, 3U, 4U, 5U}) {
+            std::memcpy(now.data(), &mode, sizeof(mode));
+            values.push_back(now);
+        }
+        return values;
+    }
+    DWORD count = 0;
+    if (run(kCount, &count) != 0 || count == 0) return values;
+    std::vector<DWORD> listed(count);
+    if (run(kList, listed.data()) != 0) return values;
+    for (const DWORD value : listed) values.push_back(ValueBytes(value));
+    return values;
+}
+
+TEST_CASE(
+    "a record that a command of the paper selection or its tab pages hands back comes back the same from the "
+    "next call") {
+    using Fn = SdkFunctionId;
+    struct Case {
+        DeviceModel model;
+        // The command of each value set, in order: the monochrome printer inserts no tab paper.
+        std::vector<uint32_t> taken;
+    };
+    const uint32_t selection = 0x10082, pages = 0x10043, kind = 0x100DF;
+    const Case cases[] = {
+        {DeviceModel::Colour, {selection, selection, selection, selection, selection, pages, kind, kind}},
+        {DeviceModel::Mono, {selection, selection, selection, selection}},
+    };
+    for (const Case& row : cases) {
+        CAPTURE(row.model == DeviceModel::Colour);
+        const TestPrinter printer(row.model);
+        auto& call = printer.Export<WideCall>("VelmoDeviceModeW");
+        const std::wstring name = printer.name();
+        const SettingsBuffer defaults = GetDefaultSettings(printer);
+        std::vector<uint32_t> taken;
+        for (const Fn command : {Fn::PaperSelection, Fn::InsertSheetPages, Fn::TabPaperKind}) {
+            const auto function = static_cast<DWORD>(command);
+            SettingsBuffer settings = defaults;
+            const auto run = [&](DWORD mode, void* buffer) {
+                return call(nullptr, name.c_str(), nullptr, mode, function, settings.get(), buffer);
+            };
+            for (Bytes value : PaperValues(command, run)) {
+                // The command and the value's first words, which tell one case from another.
+                std::array<uint32_t, 5> words{function};
+                std::memcpy(&words[1], value.data(), std::min(value.size(), sizeof(words) - sizeof(words[0])));
+                CAPTURE(Words(words));
+                settings = defaults;
+                if (run(kSet, value.data()) != 0) continue;
+                taken.push_back(function);
+                const Bytes handed = settings.bytes();
+                // Given back to the merge as it came out.
+                CHECK(MergeSettings(printer, settings).bytes() == handed);
+                // Given back with a command that changes nothing.
+                DWORD collate = 2;
+                REQUIRE(call(nullptr, name.c_str(), nullptr, kGet, kCollate, settings.get(), &collate) == 0);
+                REQUIRE(call(nullptr, name.c_str(), nullptr, kSet, kCollate, settings.get(), &collate) == 0);
+                CHECK(settings.bytes() == handed);
+            }
+        }
+        CHECK(Words(taken) == Words(row.taken));
+    }
 }
 
 }  // namespace
