@@ -65,6 +65,39 @@ TEST_CASE("an edit on each page reaches the returned record, but only with OK") 
     }
 }
 
+TEST_CASE("a record that OK hands back after a switch of the paper selection comes back the same from the merge") {
+    // The monochrome printer has no sheets to insert.
+    for (const auto& [model, offered] : {std::pair{DeviceModel::Colour, 6U}, std::pair{DeviceModel::Mono, 5U}}) {
+        CAPTURE(model == DeviceModel::Colour);
+        const TestPrinter printer(model);
+        const SettingsBuffer defaults = GetDefaultSettings(printer);
+        // Each selection but the first, all pages, which the defaults hold; as many as the first sheet shows.
+        size_t choices = 2;
+        for (size_t index = 1; index < choices; ++index) {
+            std::optional<SettingsBuffer> chosen;
+            WindowDriver driver([&] { chosen = EditSettings(printer, defaults); });
+            const Window sheet = driver.top();
+            const Window selection = sheet.SelectPage(L"Paper Source").control(control::PaperSelection);
+            const std::vector<std::wstring> items = selection.items();
+            choices = items.size();
+            REQUIRE(index < choices);
+            const std::string item = WideToAnsi(items[index]);
+            CAPTURE(item);
+            selection.Select(static_cast<int>(index));
+            sheet.SelectPage(L"Basic Settings");
+            sheet.Answer(IDOK);
+            driver.Finish();
+            REQUIRE(chosen.has_value());
+            const Bytes& handed = chosen->bytes();
+            const Bytes merged = MergeSettings(printer, *chosen).bytes();
+            REQUIRE(merged.size() == handed.size());
+            const auto differ = std::ranges::mismatch(merged, handed);
+            CHECK_MESSAGE(differ.in1 == merged.end(), "the first byte that differs: ", differ.in1 - merged.begin());
+        }
+        CHECK(choices == offered);
+    }
+}
+
 /// A device without a stapler offers no stapling, and so no staple position either.
 bool OffersStapling(const Window& finishing) {
     return finishing.control(control::StaplePositionButton).visible();

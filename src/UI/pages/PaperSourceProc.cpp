@@ -15,6 +15,7 @@
 #include "ids/PaperSource.h"
 #include "ids/SettingPages.h"
 #include "settings/framework/ListControls.h"
+#include "settings/items/source/PaperSelectionItems.h"
 #include "settings/items/source/PaperTypeItems.h"
 #include "settings/pages/CmSvPage.h"
 #include "settings/paper/MediaChoices.h"
@@ -263,7 +264,11 @@ bool PaperSourceProc::OnCommand(const Command& command) {
         preview()->Highlight(DevicePart::OtherPages);
     }
 
+    const PaperSelection before = settings().source.selection;
     const bool changed = RouteCommand(command);
+    // A switched selection keeps the paper types that the device keeps for it, so that OK hands back the record that
+    // the next merge leaves as it is.
+    if (settings().source.selection != before && manager()) FitMediaToSelection(*manager());
 
     bool confirmed = false;
     if (hasMediaLibrary() && command.code == BN_CLICKED) {
