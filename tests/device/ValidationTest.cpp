@@ -2689,40 +2689,52 @@ TEST_CASE("Without a media library no medium of the library is left in the recor
     CHECK(valid.pdl.paper.tabSourceMedia[5] == MediaId::Tab);
 }
 
-TEST_CASE("A device that takes one paper type for the job keeps postcard media on postcards, whatever the source") {
+TEST_CASE(
+    "A device that takes one paper type for the job keeps postcard media on postcards and envelope media on envelopes "
+    "whatever the source, and other media only from a source that takes them") {
     TestCore core;
     FitEverything(core);
     DeviceRecord& device = core.device();
     device.kind = DeviceKind::Sfp;
     device.enabled.Clear(FlagId::MediaLibrary);
-    for (const MediaId media : {MediaId::Postcard, MediaId::Plain}) {
+    constexpr MediaId kMedia[] = {MediaId::Postcard, MediaId::Plain, MediaId::Envelope};
+    // Envelope media that the device also lists for postcards are held to the source there, as plain paper is.
+    for (const MediaId media : kMedia) {
         PaperTypeSlot* slot = FindPaperTypeSlot(device, media);
         REQUIRE(slot);
         slot->on = 1;
         slot->sizes.Add(PaperCode::Postcard);
+        slot->sizes.Add(PaperCode::Envelope10);
         device.enabledMedia.Assign(media, true);
     }
-    // The first drawer feeds postcards, but neither of the media.
+    // The first drawer feeds postcards and envelopes, but none of the media.
     const DeviceSource drawer = FindDeviceSource(device, PaperSource::Drawer1);
     for (PaperSourceEntry& entry : device.paperSources) {
         if (!entry.inUse || entry.source != drawer) continue;
         entry.sizes.Add(PaperCode::Postcard);
-        entry.media.Assign(MediaId::Postcard, false);
-        entry.media.Assign(MediaId::Plain, false);
+        entry.sizes.Add(PaperCode::Envelope10);
+        for (const MediaId media : kMedia) entry.media.Assign(media, false);
     }
-    // Postcards are not among the printer's forms.
     Record record = DefaultsOn(core, PaperCode::A4);
-    record.setPaperSize(PaperCode::Postcard);
-    record.page.paper.form = PaperCode::Postcard;
     record.page.flags.Clear(PageFlag::OutputSizeDiffers);
     record.setDefaultSource(PaperSource::Drawer1);
     record.page.flags.Clear(PageFlag::TwoSided);
     record.dm.dmDuplex = DMDUP_SIMPLEX;
     record.finishing.flags = FinishingFlag::Collate;
     record.pdl.finishing.output.Clear(OutputFlag::Offset);
-    for (const auto& [asked, kept] :
-         {std::pair{MediaId::Postcard, MediaId::Postcard}, {MediaId::Plain, MediaId::PrinterDefault}}) {
+    struct Case {
+        PaperCode paper;
+        MediaId asked, kept;
+    };
+    for (const auto& [paper, asked, kept] : {Case{PaperCode::Postcard, MediaId::Postcard, MediaId::Postcard},
+                                             {PaperCode::Postcard, MediaId::Plain, MediaId::PrinterDefault},
+                                             {PaperCode::Postcard, MediaId::Envelope, MediaId::PrinterDefault},
+                                             {PaperCode::Envelope10, MediaId::Envelope, MediaId::Envelope},
+                                             {PaperCode::Envelope10, MediaId::Plain, MediaId::Envelope}}) {
+        CAPTURE(std::to_underlying(paper));
         CAPTURE(std::to_underlying(asked));
+        record.setPaperSize(paper);
+        record.page.paper.form = paper;
         record.source.setMedia(asked);
         const Record valid = Validated(core, record);
         REQUIRE(valid.defaultSource() == PaperSource::Drawer1);
