@@ -373,6 +373,8 @@ private:
         PreviewNotification click;
         StringId tip;
         SettingId setting;
+        /// For a corner, the position as stored, which the rules may leave closed.
+        StaplePosition staple = StaplePosition::None;
     };
 
     /// The part of the sheet at `point`: a corner, an edge, or the rest of the sheet; none off the sheet.
@@ -400,7 +402,8 @@ private:
             return Spot{.rect = rect,
                         .click = {.area = PreviewArea::StaplePosition, .subArea = PreviewNumberOf(stored)},
                         .tip = StapleTip(corner),
-                        .setting = SettingId::StaplePosition};
+                        .setting = SettingId::StaplePosition,
+                        .staple = stored};
         }
         if (nearLeft || nearRight || nearTop || nearBottom) {
             const int side = nearLeft ? 0 : nearRight ? 1 : nearTop ? 2 : 3;
@@ -433,19 +436,22 @@ private:
     }
 
     /// Whether the rules leave the setting of a part to the user, so that a click there can change it. A staple
-    /// corner also switches stapling on, so it needs a printer that staples and a position that may be changed.
-    bool Takes(SettingId setting) const {
+    /// corner also switches stapling on, so it needs a printer that staples and a position that may be changed to
+    /// that corner: on one that the binding leaves closed, the click would staple elsewhere or take the staple away.
+    bool Takes(const Spot& spot) const {
         const CmSvConflict* manager = context_.userData().conflict();
-        const CmSvItem* item = manager ? manager->FindItem(setting) : nullptr;
+        const CmSvItem* item = manager ? manager->FindItem(spot.setting) : nullptr;
         if (!item || !item->visible() || item->readOnly()) return false;
-        if (setting == SettingId::StaplePosition) return context_.device().finishing.has(Finishing::Staple);
-        return item->enabled();
+        if (spot.setting != SettingId::StaplePosition) return item->enabled();
+        const auto* positions = manager->Find<CmSvMulti>(SettingId::StaplePosition);
+        const OptionRow* row = positions ? positions->findByValue(spot.staple) : nullptr;
+        return context_.device().finishing.has(Finishing::Staple) && row && row->enabled;
     }
 
     std::optional<RECT> HotAreaAt(POINT point) const override {
         if (use_ != Use::Page) return std::nullopt;
         const std::optional<Spot> spot = SpotAt(point);
-        if (!spot || !Takes(spot->setting)) return std::nullopt;
+        if (!spot || !Takes(*spot)) return std::nullopt;
         return spot->rect;
     }
 

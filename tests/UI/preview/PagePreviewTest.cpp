@@ -142,15 +142,10 @@ TEST_CASE("the sheet of the Finishing page tells, below the part under the point
         {{sheet.left + 2, sheet.top + 2},
          {sheet.left, sheet.top, left, top},
          L"Stapled in this corner. Click to print without staples."},
-        {{sheet.right - 3, sheet.top + 2},
-         {right, sheet.top, sheet.right, top},
-         L"Click to staple the pages in the top right corner."},
+        // Bound on the left, the right corners take no staple.
         {{sheet.left, sheet.bottom - 1},
          {sheet.left, bottom, left, sheet.bottom},
          L"Click to staple the pages in the bottom left corner."},
-        {{sheet.right - 1, sheet.bottom - 10},
-         {right, bottom, sheet.right, sheet.bottom},
-         L"Click to staple the pages in the bottom right corner."},
         {{sheet.left + 9, down}, {sheet.left, top, left, bottom}, L"Click to bind the pages along the left edge."},
         {{right, down}, {right, top, sheet.right, bottom}, L"Click to bind the pages along the right edge."},
         {{across, sheet.top}, {left, sheet.top, right, top}, L"Click to bind the pages along the top edge."},
@@ -288,6 +283,29 @@ TEST_CASE("a printer that cannot staple offers no staple in a corner of the shee
     CHECK(TipTextsAt(page.driver(), preview, {drawn.left + 2, (drawn.top + drawn.bottom) / 2}) ==
           std::vector<std::wstring>{L"Click to bind the pages along the left edge."});
     REQUIRE(page.Cancel());
+}
+
+TEST_CASE("a corner where the binding leaves no staple offers none, since a click there would staple elsewhere") {
+    for (const bool stapled : {true, false}) {
+        CAPTURE(stapled);
+        TestSettings test(DeviceModel::Colour);
+        test.settings().dm.dmOrientation = DMORIENT_PORTRAIT;
+        test.settings().finishing.flags.Assign(FinishingFlag::Staple, stapled);
+        test.settings().finishing.staplePosition = StaplePosition::UpperLeft;
+        test.settings().layout.bindingEdge = BindingEdge::LongLeft;
+        test.Reload();
+        TestDialog page(test.context(), DialogId::Finishing);
+        const Window preview = page.control(control::FinishingPreview);
+        const RECT sheet = SheetIn(preview.handle(), test.settings().page.flags.has(PageFlag::TwoSided));
+        // Bound on the left, the pages take staples on the left only.
+        for (const POINT at : {POINT{sheet.right - 3, sheet.top + 2}, POINT{sheet.right - 3, sheet.bottom - 3}}) {
+            RestPointer(page.driver(), preview, at);
+            CHECK(PreviewTip() == nullptr);
+        }
+        CHECK(TipTextsAt(page.driver(), preview, {sheet.left + 2, sheet.bottom - 3}) ==
+              std::vector<std::wstring>{L"Click to staple the pages in the bottom left corner."});
+        REQUIRE(page.Cancel());
+    }
 }
 
 TEST_CASE("the staple dialog's picture, which takes no clicks, shows no tips") {
