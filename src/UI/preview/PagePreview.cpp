@@ -435,17 +435,21 @@ private:
         }
     }
 
-    /// Whether the rules leave the setting of a part to the user, so that a click there can change it. A staple
-    /// corner also switches stapling on, so it needs a printer that staples and a position that may be changed to
-    /// that corner: on one that the binding leaves closed, the click would staple elsewhere or take the staple away.
+    /// Whether a click on the part changes its setting: the rules leave the setting to the user and offer the choice
+    /// that the click makes, one other than the current. A staple corner also switches stapling on, or off where the
+    /// staple is, so it needs a printer that staples and a corner that the binding leaves open: on another, the click
+    /// would staple elsewhere or take the staple away.
     bool Takes(const Spot& spot) const {
         const CmSvConflict* manager = context_.userData().conflict();
         const CmSvItem* item = manager ? manager->FindItem(spot.setting) : nullptr;
-        if (!item || !item->visible() || item->readOnly()) return false;
-        if (spot.setting != SettingId::StaplePosition) return item->enabled();
-        const auto* positions = manager->Find<CmSvMulti>(SettingId::StaplePosition);
-        const OptionRow* row = positions ? positions->findByValue(spot.staple) : nullptr;
-        return context_.device().finishing.has(Finishing::Staple) && row && row->enabled;
+        const auto* choice = manager ? manager->Find<CmSvMulti>(spot.setting) : nullptr;
+        if (!item || !choice || !item->visible() || item->readOnly()) return false;
+        if (spot.setting == SettingId::StaplePosition) {
+            const OptionRow* corner = choice->findByValue(spot.staple);
+            return context_.device().finishing.has(Finishing::Staple) && corner && corner->enabled;
+        }
+        const OptionRow* chosen = choice->findByValue(spot.click.subArea);
+        return item->enabled() && chosen && chosen->enabled && chosen != &choice->current();
     }
 
     std::optional<RECT> HotAreaAt(POINT point) const override {

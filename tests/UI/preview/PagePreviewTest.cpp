@@ -146,10 +146,8 @@ TEST_CASE("the sheet of the Finishing page tells, below the part under the point
         {{sheet.left, sheet.bottom - 1},
          {sheet.left, bottom, left, sheet.bottom},
          L"Click to staple the pages in the bottom left corner."},
-        {{sheet.left + 9, down}, {sheet.left, top, left, bottom}, L"Click to bind the pages along the left edge."},
-        {{right, down}, {right, top, sheet.right, bottom}, L"Click to bind the pages along the right edge."},
+        // Bound along the left edge already, the pages may be bound along the top too, not the right or the bottom.
         {{across, sheet.top}, {left, sheet.top, right, top}, L"Click to bind the pages along the top edge."},
-        {{across, bottom}, {left, bottom, right, sheet.bottom}, L"Click to bind the pages along the bottom edge."},
         {{left, top}, {left, top, right, bottom}, L"Click to print on one side of the paper."},
     };
     const ControlId focused = page.focused();
@@ -280,8 +278,8 @@ TEST_CASE("a printer that cannot staple offers no staple in a corner of the shee
     const RECT drawn = SheetIn(preview.handle(), test.settings().page.flags.has(PageFlag::TwoSided));
     rest({drawn.left + 2, drawn.top + 2});
     CHECK(PreviewTip() == nullptr);
-    CHECK(TipTextsAt(page.driver(), preview, {drawn.left + 2, (drawn.top + drawn.bottom) / 2}) ==
-          std::vector<std::wstring>{L"Click to bind the pages along the left edge."});
+    CHECK(TipTextsAt(page.driver(), preview, {(drawn.left + drawn.right) / 2, drawn.top + 2}) ==
+          std::vector<std::wstring>{L"Click to bind the pages along the top edge."});
     REQUIRE(page.Cancel());
 }
 
@@ -306,6 +304,33 @@ TEST_CASE("a corner where the binding leaves no staple offers none, since a clic
               std::vector<std::wstring>{L"Click to staple the pages in the bottom left corner."});
         REQUIRE(page.Cancel());
     }
+}
+
+TEST_CASE("only an edge that the pages may be bound along, and are not yet, offers a binding") {
+    TestSettings test(DeviceModel::Colour);
+    test.settings().dm.dmOrientation = DMORIENT_PORTRAIT;
+    test.settings().layout.bindingEdge = BindingEdge::LongLeft;
+    test.Reload();
+    TestDialog page(test.context(), DialogId::Finishing);
+    const Window preview = page.control(control::FinishingPreview);
+    const RECT sheet = SheetIn(preview.handle(), test.settings().page.flags.has(PageFlag::TwoSided));
+    const POINT leftEdge{sheet.left + 2, (sheet.top + sheet.bottom) / 2};
+    const POINT topEdge{(sheet.left + sheet.right) / 2, sheet.top + 2};
+    // The printer binds on the left and on the top of the page only; a click on the edge bound already does nothing.
+    for (const POINT at : {leftEdge, POINT{sheet.right - 3, leftEdge.y}, POINT{topEdge.x, sheet.bottom - 3}}) {
+        RestPointer(page.driver(), preview, at);
+        CHECK(PreviewTip() == nullptr);
+    }
+    CHECK(TipTextsAt(page.driver(), preview, topEdge) ==
+          std::vector<std::wstring>{L"Click to bind the pages along the top edge."});
+    preview.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(topEdge.x, topEdge.y));
+    REQUIRE(page.control(control::BindingLocation).text() == L"Short edge (top)");
+    RestPointer(page.driver(), preview, leftEdge);
+    RestPointer(page.driver(), preview, topEdge);
+    CHECK(PreviewTip() == nullptr);
+    CHECK(TipTextsAt(page.driver(), preview, leftEdge) ==
+          std::vector<std::wstring>{L"Click to bind the pages along the left edge."});
+    REQUIRE(page.Cancel());
 }
 
 TEST_CASE("the staple dialog's picture, which takes no clicks, shows no tips") {
