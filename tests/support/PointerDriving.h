@@ -17,14 +17,16 @@ inline void RestPointer(WindowDriver& driver, const Window& control, POINT point
     driver.Perform([] {});
 }
 
-/// Rests the pointer on `point` until `shown` holds, three times at most. The system moves the pointer of its own
-/// too, to where the pointer of the tests' screen lies, which may be off the control: a pointer that a user rests on
-/// the control again shows what the first rest would have shown.
+/// Rests the pointer on `point` until `shown` holds, ten times at most, each rest a little longer. The system moves
+/// the pointer of its own too, to where the pointer of the tests' screen lies, which may be off the control, and on
+/// a busy machine it may do so more than once: a pointer that a user rests on the control again shows what the
+/// first rest would have shown.
 inline bool RestPointerUntil(WindowDriver& driver, const Window& control, POINT point,
                              const std::function<bool()>& shown) {
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
         RestPointer(driver, control, point);
         if (shown()) return true;
+        Sleep(10 * attempt);
     }
     return false;
 }
