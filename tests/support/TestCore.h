@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,10 +18,17 @@ namespace velmo {
 ///     core.device().functions.Set(DeviceFunction::Duplex);
 ///     core.StoreAndReopen();
 ///     CHECK(core->QueryDeviceCapabilities(DC_DUPLEX, nullptr) == 1);
+///
+/// A reopening ends every reference into the context before it, `device()` and `options()` included: take them anew.
+/// The context that was replaced lives on until this object ends, its device options filled with `kRetiredByte`, so a
+/// reference that a test kept reads nonsense instead of what it set, and a write through one fails the test.
 class TestCore {
 public:
     /// `files` are as for TestPrinter.
     explicit TestCore(const std::vector<std::wstring>& files = {});
+    ~TestCore();
+
+    static constexpr std::byte kRetiredByte{0xA5};
 
     CoreContext& operator*() const { return *core_; }
     CoreContext* operator->() const { return core_.get(); }
@@ -39,7 +47,11 @@ public:
     CoreContext& StoreAndReopen();
 
 private:
+    /// Fails the test for each replaced context whose device options were written since it was replaced.
+    void CheckRetired() const;
+
     TestPrinter printer_;
+    std::vector<std::unique_ptr<CoreContext>> retired_;
     std::unique_ptr<CoreContext> core_;
 };
 
