@@ -2691,12 +2691,14 @@ TEST_CASE("Without a media library no medium of the library is left in the recor
 
 TEST_CASE(
     "A device that takes one paper type for the job keeps postcard media on postcards and envelope media on envelopes "
-    "whatever the source, and other media only from a source that takes them") {
+    "whatever the source, and other media only from a source that takes them, or from the bypass or the automatic "
+    "source where only the bypass feeds the paper") {
     TestCore core;
     FitEverything(core);
     DeviceRecord& device = core.device();
     device.kind = DeviceKind::Sfp;
     device.enabled.Clear(FlagId::MediaLibrary);
+    device.feed.stackBypass.option = FeedOption::Fitted;
     constexpr MediaId kMedia[] = {MediaId::Postcard, MediaId::Plain, MediaId::Envelope};
     // Envelope media that the device also lists for postcards are held to the source there, as plain paper is.
     for (const MediaId media : kMedia) {
@@ -2705,40 +2707,63 @@ TEST_CASE(
         slot->on = 1;
         slot->sizes.Add(PaperCode::Postcard);
         slot->sizes.Add(PaperCode::Envelope10);
+        slot->sizes.Add(PaperCode::A5);
         device.enabledMedia.Assign(media, true);
     }
-    // The first drawer feeds postcards and envelopes, but none of the media.
+    // The first drawer, the bypass and the automatic source feed postcards and envelopes, but none of the media. No
+    // drawer feeds A5: only the bypass and the automatic source do.
     const DeviceSource drawer = FindDeviceSource(device, PaperSource::Drawer1);
     for (PaperSourceEntry& entry : device.paperSources) {
-        if (!entry.inUse || entry.source != drawer) continue;
+        if (!entry.inUse) continue;
+        const bool bypass = entry.source == DeviceSource::StackBypass || entry.source == DeviceSource::Auto;
+        bypass ? entry.sizes.Add(PaperCode::A5) : entry.sizes.Remove(PaperCode::A5);
+        if (entry.source != drawer && !bypass) continue;
         entry.sizes.Add(PaperCode::Postcard);
         entry.sizes.Add(PaperCode::Envelope10);
         for (const MediaId media : kMedia) entry.media.Assign(media, false);
     }
     Record record = DefaultsOn(core, PaperCode::A4);
     record.page.flags.Clear(PageFlag::OutputSizeDiffers);
-    record.setDefaultSource(PaperSource::Drawer1);
     record.page.flags.Clear(PageFlag::TwoSided);
     record.dm.dmDuplex = DMDUP_SIMPLEX;
     record.finishing.flags = FinishingFlag::Collate;
     record.pdl.finishing.output.Clear(OutputFlag::Offset);
+    constexpr auto kDeck = FeedOption::PaperDeck;
+    constexpr auto kNoDeck = FeedOption::None;
+    constexpr auto kAuto = PaperSource::Auto;
     struct Case {
         PaperCode paper;
+        PaperSource source;
+        FeedOption deck;
         MediaId asked, kept;
     };
-    for (const auto& [paper, asked, kept] : {Case{PaperCode::Postcard, MediaId::Postcard, MediaId::Postcard},
-                                             {PaperCode::Postcard, MediaId::Plain, MediaId::PrinterDefault},
-                                             {PaperCode::Postcard, MediaId::Envelope, MediaId::PrinterDefault},
-                                             {PaperCode::Envelope10, MediaId::Envelope, MediaId::Envelope},
-                                             {PaperCode::Envelope10, MediaId::Plain, MediaId::Envelope}}) {
-        CAPTURE(std::to_underlying(paper));
-        CAPTURE(std::to_underlying(asked));
-        record.setPaperSize(paper);
-        record.page.paper.form = paper;
-        record.source.setMedia(asked);
+    const Case cases[] = {
+        {PaperCode::Postcard, PaperSource::Drawer1, kDeck, MediaId::Postcard, MediaId::Postcard},
+        {PaperCode::Postcard, PaperSource::Drawer1, kDeck, MediaId::Plain, MediaId::PrinterDefault},
+        {PaperCode::Postcard, PaperSource::Drawer1, kDeck, MediaId::Envelope, MediaId::PrinterDefault},
+        {PaperCode::Envelope10, PaperSource::Drawer1, kDeck, MediaId::Envelope, MediaId::Envelope},
+        {PaperCode::Envelope10, PaperSource::Drawer1, kDeck, MediaId::Plain, MediaId::Envelope},
+        // The bypass is fed by hand with whatever the job asks for.
+        {PaperCode::A5, PaperSource::StackBypass, kDeck, MediaId::Plain, MediaId::Plain},
+        {PaperCode::Postcard, PaperSource::StackBypass, kNoDeck, MediaId::Plain, MediaId::Plain},
+        // The automatic source stands for the bypass where no drawer holds the paper and a deck is fitted.
+        {PaperCode::A5, kAuto, kDeck, MediaId::Plain, MediaId::Plain},
+        {PaperCode::A5, kAuto, kNoDeck, MediaId::Plain, MediaId::PrinterDefault},
+        {PaperCode::Postcard, kAuto, kDeck, MediaId::Plain, MediaId::PrinterDefault},
+        {PaperCode::Postcard, kAuto, kDeck, MediaId::Postcard, MediaId::Postcard},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(&c - cases);
+        device.feed.optionDeck.option = c.deck;
+        REQUIRE((FindSourceForPaperSize(device, c.paper) == PaperSource::StackBypass) ==
+                (c.paper == PaperCode::A5 && c.deck == kDeck));
+        record.setPaperSize(c.paper);
+        record.page.paper.form = c.paper;
+        record.setDefaultSource(c.source);
+        record.source.setMedia(c.asked);
         const Record valid = Validated(core, record);
-        REQUIRE(valid.defaultSource() == PaperSource::Drawer1);
-        CHECK(valid.source.media() == kept);
+        REQUIRE(valid.defaultSource() == c.source);
+        CHECK(valid.source.media() == c.kept);
     }
 }
 
