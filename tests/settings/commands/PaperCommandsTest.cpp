@@ -1398,7 +1398,8 @@ PdlPaperSettings MergedAgain(const TestSettings& test) {
 TEST_CASE("a command that switches the paper selection hands back the paper types that the device keeps for it") {
     constexpr MediaChoice kAutomatic{BrandId::BuiltIn, MediaId::PrinterDefault};
     constexpr MediaChoice kPlain{BrandId::BuiltIn, MediaId::Plain};
-    enum class Device { Colour, Press, BindingPress };
+    // The colour printer whose library the device tells apart, with the job on plain paper of the library.
+    enum class Device { Colour, ColourWithLibrary, Press, BindingPress };
     using Command = SdkResult (*)(const TestCommands&);
     const struct {
         const char* name;
@@ -1418,6 +1419,9 @@ TEST_CASE("a command that switches the paper selection hands back the paper type
         {"tab pages", Device::Colour,
          [](const TestCommands& test) { return test.Set<PageNumbers>(Fn::InsertSheetPages, {5, 3, 9}); },
          PaperSelection::InsertSheets, kPlain},
+        {"tab pages on paper of the library", Device::ColourWithLibrary,
+         [](const TestCommands& test) { return test.Set<PageNumbers>(Fn::InsertSheetPages, {5, 3, 9}); },
+         PaperSelection::InsertSheets, kLibraryPaper},
         {"a kind of tab paper", Device::Colour, [](const TestCommands& test) { return test.Set(Fn::TabPaperKind, 0); },
          PaperSelection::InsertSheets, kPlain},
         {"tab pages on the press", Device::Press,
@@ -1449,13 +1453,23 @@ TEST_CASE("a command that switches the paper selection hands back the paper type
     };
     for (const auto& c : cases) {
         CAPTURE(std::string(c.name));
+        const bool press = c.device == Device::Press || c.device == Device::BindingPress;
         const std::unique_ptr<TestCommands> test =
-            c.device == Device::Colour ? std::make_unique<TestCommands>(DeviceModel::Colour)
-                                       : std::make_unique<InsertingPress>(MediaOption::TabPaperPerSource);
+            press ? std::make_unique<InsertingPress>(MediaOption::TabPaperPerSource)
+                  : std::make_unique<TestCommands>(DeviceModel::Colour);
         if (c.device == Device::BindingPress) test->device().finishing.Set(Finishing::PerfectBinding);
         WorkingSettingsRecord& settings = test->settings();
+        const bool library = c.device == Device::ColourWithLibrary;
+        if (library) {
+            test->device().enabled.Set({FlagId::MediaLibrary, FlagId::DetectType2});
+            const DeviceMediaRow paper = PlainLibraryPaper(80);
+            test->SetDeviceMedia(std::span(&paper, 1));
+            // As after the device has reported its media anew.
+            test->device().mediaOptions.Set(MediaOption::MediaListChanged);
+            settings.pdl.paper.jobMedia = kLibraryPaper;
+        }
         REQUIRE(settings.source.selection == PaperSelection::AllPages);
-        REQUIRE(settings.pdl.paper.jobMedia == kAutomatic);
+        REQUIRE(settings.pdl.paper.jobMedia == (library ? kLibraryPaper : kAutomatic));
 
         REQUIRE(c.run(*test) == Ok);
         CHECK(settings.source.selection == c.selection);
