@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <random>
+#include <vector>
 
 #include "base/Registry.h"
 #include "base/SplitPrinterData.h"
@@ -2476,12 +2477,16 @@ TEST_CASE("A job on tab paper of the device's library leaves the medium to the p
     CHECK(valid.pdl.paper.inserts.has(InsertFlag::FrontCover));
 }
 
-TEST_CASE("Tab paper of the library that the device no longer has becomes the first tab paper loaded in a tray") {
+TEST_CASE(
+    "Tab paper of the library that the device no longer has becomes the first tab paper loaded in a tray, else the "
+    "plain tab paper") {
     TestCore core;
     DeviceRecord& device = FitMultifunction(core);
     device.enabled.Set({FlagId::MediaLibrary, FlagId::DetectType2});
     constexpr MediaChoice kLoadedPlain{BrandId{1}, MediaId{7}};
     constexpr MediaChoice kLoadedTabs{BrandId{1}, MediaId{8}};
+    constexpr MediaChoice kBuiltInTabs{BrandId::BuiltIn, MediaId::Tab2};
+    constexpr MediaChoice kPlainTabs{BrandId::BuiltIn, MediaId::Tab};
     DeviceMediaRow rows[2]{};
     rows[0].key = kLoadedPlain;
     rows[0].kind = MediaKind::Ordinary;
@@ -2489,14 +2494,27 @@ TEST_CASE("Tab paper of the library that the device no longer has becomes the fi
     rows[1].kind = MediaKind::Tab;
     REQUIRE(core.printer().SetPrinterDataDword(L"MediaCount", 2));
     REQUIRE(WriteSplitPrinterData(core.printer(), L"MediaParameter", BytesOf(rows)));
-    device.sourceInfo[0] = {
-        .sourceName = L"1", .source = PaperSource::Drawer1, .media = kLoadedPlain.media, .brand = kLoadedPlain.brand};
-    device.sourceInfo[1] = {
-        .sourceName = L"2", .source = PaperSource::Drawer2, .media = kLoadedTabs.media, .brand = kLoadedTabs.brand};
-    device.sourceInfo[2].media = MediaId::NotLoaded;
     Record record = DefaultsOn(core, PaperCode::A4);
-    record.pdl.paper.tabMedia = {BrandId{1}, MediaId{9}};
-    CHECK(Validated(core, record).pdl.paper.tabMedia == kLoadedTabs);
+    const struct {
+        std::vector<MediaChoice> loaded;
+        MediaChoice tabs;
+    } cases[] = {
+        {{kLoadedPlain, kLoadedTabs}, kLoadedTabs},
+        {{kLoadedTabs, kBuiltInTabs}, kLoadedTabs},
+        {{kLoadedPlain, kBuiltInTabs, kLoadedTabs}, kBuiltInTabs},
+        {{kLoadedPlain}, kPlainTabs},
+    };
+    for (const auto& c : cases) {
+        CAPTURE(&c - cases);
+        for (size_t i = 0; i <= c.loaded.size(); ++i) {
+            device.sourceInfo[i] = {.sourceName = L"1",
+                                    .source = GetSourceIdByIndex(i),
+                                    .media = i < c.loaded.size() ? c.loaded[i].media : MediaId::NotLoaded,
+                                    .brand = i < c.loaded.size() ? c.loaded[i].brand : BrandId::BuiltIn};
+        }
+        record.pdl.paper.tabMedia = {BrandId{1}, MediaId{9}};
+        CHECK(Validated(core, record).pdl.paper.tabMedia == c.tabs);
+    }
 }
 
 TEST_CASE("A job chosen by paper type loses its covers where the pages that it prints on are tab paper") {
@@ -2680,6 +2698,12 @@ TEST_CASE("Without a media library no medium of the library is left in the recor
     // A tab source of the driver's own media that the device has switched off takes the plain tab paper.
     device.enabledMedia.Assign(MediaId::Labels, false);
     paper.tabSourceMedia[5] = MediaId::Labels;
+    // A tab paper of the library takes the plain tab paper even where its number is that of a built-in tab paper
+    // that the device has; the built-in one itself stays.
+    EnablePaperType(device, MediaId::Tab2, 0, 0xFFFF);
+    paper.tabSourceBrands[6] = kBrand;
+    paper.tabSourceMedia[6] = MediaId::Tab2;
+    paper.tabSourceMedia[7] = MediaId::Tab2;
     const Record valid = Validated(core, record);
     CHECK(valid.pdl.paper.filmMedia == MediaChoice{BrandId::BuiltIn, MediaId::Transparency});
     CHECK(valid.pdl.paper.tabMedia.isBuiltIn());
@@ -2687,6 +2711,10 @@ TEST_CASE("Without a media library no medium of the library is left in the recor
     CHECK(valid.pdl.paper.tabSourceMedia[4] == MediaId::Tab);
     CHECK(valid.pdl.paper.tabSourceBrands[5] == BrandId::BuiltIn);
     CHECK(valid.pdl.paper.tabSourceMedia[5] == MediaId::Tab);
+    CHECK(valid.pdl.paper.tabSourceBrands[6] == BrandId::BuiltIn);
+    CHECK(valid.pdl.paper.tabSourceMedia[6] == MediaId::Tab);
+    CHECK(valid.pdl.paper.tabSourceBrands[7] == BrandId::BuiltIn);
+    CHECK(valid.pdl.paper.tabSourceMedia[7] == MediaId::Tab2);
 }
 
 TEST_CASE(
