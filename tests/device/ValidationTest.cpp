@@ -2691,6 +2691,10 @@ TEST_CASE("Without a media library no medium of the library is left in the recor
     Record record = DefaultsOn(core, PaperCode::A4);
     constexpr BrandId kBrand{3};
     PdlPaperSettings& paper = record.pdl.paper;
+    using Paper = PdlPaperSettings;
+    constexpr MediaChoice Paper::* kPages[] = {&Paper::jobMedia, &Paper::firstPageMedia, &Paper::secondPageMedia,
+                                               &Paper::lastPageMedia, &Paper::interleafPaper};
+    for (const auto medium : kPages) paper.*medium = {kBrand, MediaId::Plain};
     paper.filmMedia = {kBrand, MediaId::Transparency};
     paper.tabMedia = {kBrand, MediaId::Tab};
     paper.tabSourceBrands[4] = kBrand;
@@ -2705,6 +2709,7 @@ TEST_CASE("Without a media library no medium of the library is left in the recor
     paper.tabSourceMedia[6] = MediaId::Tab2;
     paper.tabSourceMedia[7] = MediaId::Tab2;
     const Record valid = Validated(core, record);
+    for (const auto medium : kPages) CHECK((valid.pdl.paper.*medium).isBuiltIn());
     CHECK(valid.pdl.paper.filmMedia == MediaChoice{BrandId::BuiltIn, MediaId::Transparency});
     CHECK(valid.pdl.paper.tabMedia.isBuiltIn());
     CHECK(valid.pdl.paper.tabSourceBrands[4] == BrandId::BuiltIn);
