@@ -591,7 +591,11 @@ TEST_CASE("colour matching offers what the device's family has") {
     CHECK(test.Get(Fn::ColourMatchingMode) == 2U);
     CHECK(test.Get<Triple>(Fn::ColourMatchingIntents) == Triple{4, 0, 2});
     CHECK(test.Set<Triple>(Fn::ColourMatchingIntents, {0, 3, 0}) == Unsupported);
+    // Intents chosen by command replace a profile of the user's own.
+    PdlQualitySettings& quality = test.settings().pdl.quality;
+    SetFieldText(quality.customProfileName, L"Mine.icm");
     CHECK(test.Set<Triple>(Fn::ColourMatchingIntents, {5, 1, 0}) == Ok);
+    CHECK(FieldText(quality.customProfileName).empty());
     CHECK(BytesOf(test.settings().color)[149] == std::byte{5});
     // The vivid intent that was set reads back as itself.
     CHECK(test.Get<Triple>(Fn::ColourMatchingIntents) == Triple{5, 1, 0});
@@ -601,11 +605,23 @@ TEST_CASE("colour matching offers what the device's family has") {
     CHECK(test.Get(Fn::ColourMatchingMode) == 9U);
     CHECK(test.Set<Triple>(Fn::ColourMatchingIntents, {0, 0, 0}) == Disabled);
 
-    // Where the device matches colours under the true colour management, no profile of the driver's is named.
-    test.device().enabled.Set(FlagId::TrueCms);
-    for (ObjectColor& object : test.settings().color.objects) CopyText(object.profileFile, "Photo");
+    // Where the device matches colours under the true colour management, no profile of the driver's is named; the
+    // driver's own matching there, and the device's matching under other colour management, keep the profiles.
+    const auto nameProfiles = [&] {
+        for (ObjectColor& object : test.settings().color.objects) CopyText(object.profileFile, "Photo");
+    };
+    const auto profilesNamed = [&](std::string_view name) {
+        return std::ranges::all_of(test.settings().color.objects,
+                                   [&](const ObjectColor& object) { return FieldText(object.profileFile) == name; });
+    };
+    nameProfiles();
     REQUIRE(test.Set(Fn::ColourMatchingMode, 9) == Ok);
-    for (const ObjectColor& object : test.settings().color.objects) CHECK(FieldText(object.profileFile) == "None");
+    CHECK(profilesNamed("Photo"));
+    test.device().enabled.Set(FlagId::TrueCms);
+    REQUIRE(test.Set(Fn::ColourMatchingMode, 2) == Ok);
+    CHECK(profilesNamed("Photo"));
+    REQUIRE(test.Set(Fn::ColourMatchingMode, 9) == Ok);
+    CHECK(profilesNamed("None"));
 }
 
 TEST_CASE("who matches colours is chosen by its code, and the intents count only while the driver matches") {
