@@ -148,6 +148,20 @@ TEST_CASE_FIXTURE(PrinterProperties, "the secured-print defaults of the job owne
     }
 }
 
+TEST_CASE_FIXTURE(PrinterProperties,
+                  "where jobs go through the print processor, the job owner's confirmations are the device's, greyed") {
+    device().enabled.Set(FlagId::PrintProcessor);
+    TestDialog dialog(*context, DialogId::JobOwnerName);
+    for (const ControlId box : {control::ConfirmUserInfoDefault, control::ConfirmUserInfoFixed,
+                                control::ConfirmUserNameDefault, control::ConfirmUserNameFixed}) {
+        CAPTURE(std::to_underlying(box));
+        CHECK_FALSE(dialog.control(box).enabled());
+    }
+    CHECK(dialog.control(control::OwnerFromLogon).enabled());
+    CHECK(dialog.control(control::DefaultSecuredPin).enabled());
+    CHECK(dialog.Cancel());
+}
+
 TEST_CASE_FIXTURE(PrinterProperties, "an owner source that the dialog does not know shows as the logon name") {
     device().userDefaults.nameSource = static_cast<UserNameSource>(3);
     device().userDefaults.domainSource = DomainNameSource::Entered;
