@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "base/Registry.h"
+#include "base/ScopeExit.h"
+#include "core/datafile/DriverDataRecord.h"
 #include "device/media/DeviceMediaStore.h"
 #include "device/media/PaperTypes.h"
 #include "devinfo/MediaCatalog.h"
+#include "settings/items/MediaChecks.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
@@ -162,6 +165,34 @@ TEST_CASE("the check of every chosen finishing needs a medium that takes each fo
         test.Offer(MediaId::Plain, row.needs);
         CHECK(test.Available("CHECKALL"));
     }
+}
+
+TEST_CASE("a fold is asked of the media only in the classes that keep fold abilities for them") {
+    struct Case {
+        uint32_t productClass;
+        bool zFoldAsked;
+        bool cFoldAsked;
+    };
+    const MediaDevice test;
+    test.SetDeviceMedia({});
+    test.Offer(MediaId::Plain, {});
+    ProductClass& productClass = test.context().core().editableDriverData()->productClass;
+    const ScopeExit restore{[&productClass, original = productClass] { productClass = original; }};
+    for (const Case row :
+         {Case{5001, false, false}, Case{5002, true, true}, Case{5011, true, true}, Case{1095, true, true},
+          Case{1083, false, true}, Case{1079, false, true}, Case{1084, false, false}}) {
+        CAPTURE(row.productClass);
+        productClass = ProductClass{row.productClass};
+        // A medium that takes no fold passes where nothing is asked of it.
+        CHECK(test.Available("ZFOLD") != row.zFoldAsked);
+        CHECK(test.Available("CFOLD") != row.cFoldAsked);
+    }
+}
+
+TEST_CASE("the check of every chosen finishing passes over the settings that the sheet does not have") {
+    MediaDevice test;
+    test.Rebuild(std::span(&PCSvOnOff_AvailableMedia, 1));
+    CHECK(test.Available("CHECKALL"));
 }
 
 TEST_CASE("the media of a page are asked what they are and what they take") {
