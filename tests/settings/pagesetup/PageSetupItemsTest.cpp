@@ -406,6 +406,13 @@ TEST_CASE("the fit ratio of several pages to a sheet shares the sheet among them
     };
     // Two pages side by side on the turned sheet: 3000 x 50 / 1000 across, 2400 x 100 / 2000 down.
     CHECK(fit(PagesPerSheet::Two) == "120");
+    // A page more than twice as long as it is wide stands upright beside the other: 2400 x 50 / 1000 across, 3000 x
+    // 100 / 2500 down; a shorter one goes on the turned sheet: 3000 x 50 / 1000, 2400 x 100 / 1500.
+    page.paper.extent = {1000, 2500};
+    CHECK(fit(PagesPerSheet::Two) == "120");
+    page.paper.extent = {1000, 1500};
+    CHECK(fit(PagesPerSheet::Two) == "150");
+    page.paper.extent = {1000, 2000};
     // Four share both sides: 2400 x 50 / 1000 and 3000 x 50 / 2000.
     CHECK(fit(PagesPerSheet::Four) == "75");
     CHECK(fit(PagesPerSheet::Six) == "150");
