@@ -17,6 +17,7 @@
 #include "base/Text.h"
 #include "context/DriverContext.h"
 #include "context/window/PageNotify.h"
+#include "context/window/Scaling.h"
 #include "ids/PreviewTips.h"
 #include "settings/framework/CmSvMulti.h"
 #include "settings/groups/PDLSvConflict.h"
@@ -27,7 +28,7 @@ namespace {
 
 using namespace picture;
 
-/// What lies within this many pixels of an edge of the sheet chooses that edge.
+/// What lies within this many pixels of an edge of the sheet chooses that edge, at 96 dots an inch.
 constexpr int kEdgeBand = 10;
 constexpr int kMargin = 14;
 
@@ -381,18 +382,21 @@ private:
     std::optional<Spot> SpotAt(POINT point) const {
         const RECT sheet = SheetArea();
         if (!PtInRect(&sheet, point)) return std::nullopt;
-        const bool nearLeft = point.x < sheet.left + kEdgeBand;
-        const bool nearRight = point.x >= sheet.right - kEdgeBand;
-        const bool nearTop = point.y < sheet.top + kEdgeBand;
-        const bool nearBottom = point.y >= sheet.bottom - kEdgeBand;
+        // The bands grow with the screen's resolution, as the page's controls do.
+        const int across = ScaleByScreenDpiX(context_, kEdgeBand);
+        const int down = ScaleByScreenDpiY(context_, kEdgeBand);
+        const bool nearLeft = point.x < sheet.left + across;
+        const bool nearRight = point.x >= sheet.right - across;
+        const bool nearTop = point.y < sheet.top + down;
+        const bool nearBottom = point.y >= sheet.bottom - down;
         // The band across or down the sheet that the point lies in.
-        const auto band = [](LONG from, LONG to, bool nearFrom, bool nearTo) -> std::pair<LONG, LONG> {
-            if (nearFrom) return {from, std::min(to, from + kEdgeBand)};
-            if (nearTo) return {std::max(from, to - kEdgeBand), to};
-            return {from + kEdgeBand, to - kEdgeBand};
+        const auto band = [](LONG from, LONG to, int width, bool nearFrom, bool nearTo) -> std::pair<LONG, LONG> {
+            if (nearFrom) return {from, std::min<LONG>(to, from + width)};
+            if (nearTo) return {std::max<LONG>(from, to - width), to};
+            return {from + width, to - width};
         };
-        const auto [left, right] = band(sheet.left, sheet.right, nearLeft, nearRight);
-        const auto [top, bottom] = band(sheet.top, sheet.bottom, nearTop, nearBottom);
+        const auto [left, right] = band(sheet.left, sheet.right, across, nearLeft, nearRight);
+        const auto [top, bottom] = band(sheet.top, sheet.bottom, down, nearTop, nearBottom);
         const RECT rect{left, top, right, bottom};
 
         if ((nearLeft || nearRight) && (nearTop || nearBottom)) {

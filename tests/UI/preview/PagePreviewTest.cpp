@@ -17,6 +17,7 @@
 #include "ids/Quality.h"
 #include "ids/SettingPages.h"
 #include "settings/items/finishing/StapleItems.h"
+#include "support/DataFiles.h"
 #include "support/KeyboardDriving.h"
 #include "support/PointerDriving.h"
 #include "support/TestDialog.h"
@@ -113,79 +114,137 @@ RECT FrameOf(HWND window) {
     return frame;
 }
 
-TEST_CASE("the sheet of the Finishing page tells, below the part under the pointer, what a click there does") {
-    TestSettings test(DeviceModel::Colour);
-    test.settings().dm.dmOrientation = DMORIENT_PORTRAIT;
-    test.settings().finishing.flags.Set(FinishingFlag::Staple);
-    test.settings().finishing.staplePosition = StaplePosition::UpperLeft;
-    test.Reload();
-    REQUIRE(test.settings().page.flags.has(PageFlag::TwoSided));
-    TestDialog page(test.context(), DialogId::Finishing);
-    const Window preview = page.control(control::FinishingPreview);
-    const auto rest = [&](POINT at) { RestPointer(page.driver(), preview, at); };
-    const auto show = [&](POINT at) {
-        return RestPointerUntil(page.driver(), preview, at, [] { return PreviewTip() != nullptr; });
-    };
-    const RECT sheet = SheetIn(preview.handle(), true);
-    const LONG across = (sheet.left + sheet.right) / 2;
-    const LONG down = (sheet.top + sheet.bottom) / 2;
-    // What lies within ten pixels of an edge of the sheet stands for that edge, or for a corner.
-    const LONG left = sheet.left + 10;
-    const LONG top = sheet.top + 10;
-    const LONG right = sheet.right - 10;
-    const LONG bottom = sheet.bottom - 10;
-    const struct {
-        POINT at;
-        RECT area;
-        const wchar_t* tip;
-    } cases[] = {
-        {{sheet.left + 2, sheet.top + 2},
-         {sheet.left, sheet.top, left, top},
-         L"Stapled in this corner. Click to print without staples."},
-        // Bound on the left, the right corners take no staple.
-        {{sheet.left, sheet.bottom - 1},
-         {sheet.left, bottom, left, sheet.bottom},
-         L"Click to staple the pages in the bottom left corner."},
-        // Bound along the left edge already, the pages may be bound along the top too, not the right or the bottom.
-        {{across, sheet.top}, {left, sheet.top, right, top}, L"Click to bind the pages along the top edge."},
-        {{left, top}, {left, top, right, bottom}, L"Click to print on one side of the paper."},
-    };
-    const ControlId focused = page.focused();
-    for (const auto& row : cases) {
-        CAPTURE(WideToAnsi(row.tip));
-        CHECK(TipTextsAt(page.driver(), preview, row.at) == std::vector<std::wstring>{row.tip});
-        const HWND tip = PreviewTip();
-        REQUIRE(tip != nullptr);
-        // Two pixels below the part, as large as its text and its frame.
-        POINT corner{row.area.left, row.area.bottom + 2};
-        ClientToScreen(preview.handle(), &corner);
-        const RECT shown = FrameOf(tip);
-        CHECK(shown.left == corner.x);
-        CHECK(shown.top == corner.y);
-        const SIZE size = TipWindow::MeasureTipText(page.page().handle(), row.tip);
-        CHECK(shown.right - shown.left == size.cx);
-        CHECK(shown.bottom - shown.top == size.cy);
-        // The tip takes neither the focus nor the activation from the page.
-        CHECK(page.focused() == focused);
-        CHECK(GetWindowThreadProcessId(GetForegroundWindow(), nullptr) != 0);
-        CHECK(GetForegroundWindow() != tip);
+/// A part of the sheet that the preview takes a click on.
+enum class Part { TopLeft, TopRight, BottomLeft, BottomRight, LeftEdge, RightEdge, TopEdge, BottomEdge, Middle };
+
+/// The part of `sheet` in the preview, with its bands `band` pixels wide.
+RECT AreaOf(Part part, const RECT& sheet, SIZE band) {
+    const LONG left = sheet.left + band.cx;
+    const LONG top = sheet.top + band.cy;
+    const LONG right = sheet.right - band.cx;
+    const LONG bottom = sheet.bottom - band.cy;
+    switch (part) {
+    case Part::TopLeft: return {sheet.left, sheet.top, left, top};
+    case Part::TopRight: return {right, sheet.top, sheet.right, top};
+    case Part::BottomLeft: return {sheet.left, bottom, left, sheet.bottom};
+    case Part::BottomRight: return {right, bottom, sheet.right, sheet.bottom};
+    case Part::LeftEdge: return {sheet.left, top, left, bottom};
+    case Part::RightEdge: return {right, top, sheet.right, bottom};
+    case Part::TopEdge: return {left, sheet.top, right, top};
+    case Part::BottomEdge: return {left, bottom, right, sheet.bottom};
+    default: return {left, top, right, bottom};
     }
+}
 
-    // With a tip on show, Tab still goes round the page.
-    REQUIRE(PreviewTip() != nullptr);
-    CHECK(MissedTabStops(page.driver(), page.page()).empty());
+/// The pixel of a band nearest the middle of the sheet, the last that the band takes in; of the middle, the one
+/// nearest the top left corner.
+POINT InnermostOf(Part part, const RECT& area, const RECT& sheet) {
+    if (part == Part::Middle) return {area.left, area.top};
+    return {std::clamp((sheet.left + sheet.right) / 2, area.left, area.right - 1),
+            std::clamp((sheet.top + sheet.bottom) / 2, area.top, area.bottom - 1)};
+}
 
-    // Below the bottom of the screen, the tip stands on it.
-    rest({-1, -1});
-    const RECT screen = GetVirtualScreen();
-    const RECT frame = FrameOf(page.frame().handle());
-    POINT sheetBottom{0, sheet.bottom};
-    ClientToScreen(preview.handle(), &sheetBottom);
-    MoveWindow(page.frame().handle(), frame.left, frame.top + (screen.bottom - sheetBottom.y) - 1,
-               frame.right - frame.left, frame.bottom - frame.top, FALSE);
-    REQUIRE(show({across, down}));
-    CHECK(FrameOf(PreviewTip()).bottom == screen.bottom);
-    REQUIRE(page.Cancel());
+TEST_CASE("the sheet of the Finishing page tells, below the part under the pointer, what a click there does") {
+    // The printers of the home market bind along every edge, so that their sheets offer every corner and edge.
+    const test::ScratchFile home(L"Class5003.xpd", test::MakeDriverDataVariant("General { ProductClass value=5003 }"));
+    const struct {
+        bool everyEdge;
+        BindingEdge bound;
+        bool stapled;
+        StaplePosition staple;
+        std::vector<std::pair<Part, const wchar_t*>> parts;
+    } sheets[] = {
+        {false,
+         BindingEdge::LongLeft,
+         true,
+         StaplePosition::UpperLeft,
+         {{Part::TopLeft, L"Stapled in this corner. Click to print without staples."},
+          // Bound on the left, the right corners take no staple.
+          {Part::BottomLeft, L"Click to staple the pages in the bottom left corner."},
+          // Bound along the left edge already, the pages may be bound along the top too, not the right or the bottom.
+          {Part::TopEdge, L"Click to bind the pages along the top edge."},
+          {Part::Middle, L"Click to print on one side of the paper."}}},
+        {true,
+         BindingEdge::LongRight,
+         true,
+         StaplePosition::LowerRight,
+         {{Part::TopRight, L"Click to staple the pages in the top right corner."},
+          {Part::BottomRight, L"Stapled in this corner. Click to print without staples."},
+          {Part::LeftEdge, L"Click to bind the pages along the left edge."},
+          {Part::BottomEdge, L"Click to bind the pages along the bottom edge."}}},
+        {true,
+         BindingEdge::ShortBottom,
+         false,
+         StaplePosition::LowerLeft,
+         {{Part::BottomRight, L"Click to staple the pages in the bottom right corner."},
+          {Part::RightEdge, L"Click to bind the pages along the right edge."},
+          {Part::TopEdge, L"Click to bind the pages along the top edge."}}},
+    };
+    for (const auto& shown : sheets) {
+        CAPTURE(std::to_underlying(shown.bound));
+        TestSettings test(DeviceModel::Colour, Audience::Dialogs,
+                          shown.everyEdge ? std::vector{home.path()} : std::vector<std::wstring>{});
+        if (shown.everyEdge) test.Rebuild();
+        test.settings().dm.dmOrientation = DMORIENT_PORTRAIT;
+        test.settings().finishing.staplePosition = shown.staple;
+        test.settings().layout.bindingEdge = shown.bound;
+        test.Reload();
+        if (shown.stapled) test.Select(SettingId::FinishingMethod, "STAPLE");
+        REQUIRE(test.settings().layout.bindingEdge == shown.bound);
+        REQUIRE(test.settings().finishing.staplePosition == shown.staple);
+        REQUIRE(test.settings().page.flags.has(PageFlag::TwoSided));
+        TestDialog page(test.context(), DialogId::Finishing);
+        const Window preview = page.control(control::FinishingPreview);
+        const RECT sheet = SheetIn(preview.handle(), true);
+        // What lies within ten pixels of an edge of the sheet at 96 dots an inch stands for that edge, or for a
+        // corner; on a finer screen the band is as much wider as the page's controls are.
+        const DpiPercent dpi = test.context().userData().screenDpi();
+        const SIZE band{10 * dpi.x / 100, 10 * dpi.y / 100};
+        const ControlId focused = page.focused();
+        for (const auto& [part, text] : shown.parts) {
+            CAPTURE(WideToAnsi(text));
+            const RECT area = AreaOf(part, sheet, band);
+            CHECK(TipTextsAt(page.driver(), preview, InnermostOf(part, area, sheet)) ==
+                  std::vector<std::wstring>{text});
+            const HWND tip = PreviewTip();
+            REQUIRE(tip != nullptr);
+            // Two pixels below the part, as large as its text and its frame.
+            POINT corner{area.left, area.bottom + 2};
+            ClientToScreen(preview.handle(), &corner);
+            const RECT frame = FrameOf(tip);
+            CHECK(frame.left == corner.x);
+            CHECK(frame.top == corner.y);
+            const SIZE size = TipWindow::MeasureTipText(page.page().handle(), text);
+            CHECK(frame.right - frame.left == size.cx);
+            CHECK(frame.bottom - frame.top == size.cy);
+            // The tip takes neither the focus nor the activation from the page.
+            CHECK(page.focused() == focused);
+            CHECK(GetWindowThreadProcessId(GetForegroundWindow(), nullptr) != 0);
+            CHECK(GetForegroundWindow() != tip);
+        }
+        if (shown.everyEdge) {
+            REQUIRE(page.Cancel());
+            continue;
+        }
+
+        // With a tip on show, Tab still goes round the page.
+        REQUIRE(PreviewTip() != nullptr);
+        CHECK(MissedTabStops(page.driver(), page.page()).empty());
+
+        // Below the bottom of the screen, the tip stands on it.
+        RestPointer(page.driver(), preview, {-1, -1});
+        const RECT screen = GetVirtualScreen();
+        const RECT frame = FrameOf(page.frame().handle());
+        POINT sheetBottom{0, sheet.bottom};
+        ClientToScreen(preview.handle(), &sheetBottom);
+        MoveWindow(page.frame().handle(), frame.left, frame.top + (screen.bottom - sheetBottom.y) - 1,
+                   frame.right - frame.left, frame.bottom - frame.top, FALSE);
+        REQUIRE(RestPointerUntil(page.driver(), preview,
+                                 {(sheet.left + sheet.right) / 2, (sheet.top + sheet.bottom) / 2},
+                                 [] { return PreviewTip() != nullptr; }));
+        CHECK(FrameOf(PreviewTip()).bottom == screen.bottom);
+        REQUIRE(page.Cancel());
+    }
 }
 
 TEST_CASE(
