@@ -342,15 +342,17 @@ TEST_CASE("a printer that cannot staple offers no staple in a corner of the shee
     REQUIRE(page.Cancel());
 }
 
-TEST_CASE("a corner where the binding leaves no staple offers none, since a click there would staple elsewhere") {
+TEST_CASE("a corner where the binding leaves no staple offers none, and a click there staples nowhere else") {
     for (const bool stapled : {true, false}) {
         CAPTURE(stapled);
         TestSettings test(DeviceModel::Colour);
         test.settings().dm.dmOrientation = DMORIENT_PORTRAIT;
-        test.settings().finishing.flags.Assign(FinishingFlag::Staple, stapled);
-        test.settings().finishing.staplePosition = StaplePosition::UpperLeft;
+        test.settings().finishing.staplePosition = StaplePosition::LowerLeft;
         test.settings().layout.bindingEdge = BindingEdge::LongLeft;
         test.Reload();
+        if (stapled) test.Select(SettingId::FinishingMethod, "STAPLE");
+        REQUIRE(test.settings().finishing.flags.has(FinishingFlag::Staple) == stapled);
+        REQUIRE(test.settings().finishing.staplePosition == StaplePosition::LowerLeft);
         TestDialog page(test.context(), DialogId::Finishing);
         const Window preview = page.control(control::FinishingPreview);
         const RECT sheet = SheetIn(preview.handle(), test.settings().page.flags.has(PageFlag::TwoSided));
@@ -358,9 +360,13 @@ TEST_CASE("a corner where the binding leaves no staple offers none, since a clic
         for (const POINT at : {POINT{sheet.right - 3, sheet.top + 2}, POINT{sheet.right - 3, sheet.bottom - 3}}) {
             RestPointer(page.driver(), preview, at);
             CHECK(PreviewTip() == nullptr);
+            preview.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+            CHECK(test.settings().finishing.flags.has(FinishingFlag::Staple) == stapled);
+            CHECK(test.settings().finishing.staplePosition == StaplePosition::LowerLeft);
         }
         CHECK(TipTextsAt(page.driver(), preview, {sheet.left + 2, sheet.bottom - 3}) ==
-              std::vector<std::wstring>{L"Click to staple the pages in the bottom left corner."});
+              std::vector<std::wstring>{stapled ? L"Stapled in this corner. Click to print without staples."
+                                                : L"Click to staple the pages in the bottom left corner."});
         REQUIRE(page.Cancel());
     }
 }

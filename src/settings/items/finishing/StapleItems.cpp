@@ -347,12 +347,15 @@ class JobStaplePosition final : public StaplePositionButtons {
 public:
     using StaplePositionButtons::StaplePositionButtons;
 
-    /// A click moves the staple; one on the staple itself, or on a job without any, switches stapling.
+    /// A click moves the staple; one on the staple itself, or on a job without any, switches stapling. A position
+    /// that the rules close takes no click, which would otherwise staple where the rules move it, or take the staple
+    /// away.
     bool SetFromPreview(const PreviewClick& click) override {
         CmSvItem* method = manager().FindItem(SettingId::FinishingMethod);
         if (readOnly() || !method) return false;
 
         const OptionRow* row = findByValue(PositionOfClick(click.detail));
+        if (row && !row->enabled) return false;
         const bool moved = row != &current() && Select(row);
         if (moved && isStapled()) return true;
 
