@@ -31,4 +31,31 @@ inline bool RestPointerUntil(WindowDriver& driver, const Window& control, POINT 
     return false;
 }
 
+/// Another program's window, brought to the front as a user does with Alt+Tab or a click on it, once the windows'
+/// thread has taken the change. As it goes, `back` is brought to the front again.
+class AnotherProgramInFront {
+public:
+    AnotherProgramInFront(WindowDriver& driver, HWND back)
+        : back_(back),
+          window_(CreateWindowExW(0, L"STATIC", L"Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 200,
+                                  nullptr, nullptr, nullptr, nullptr)) {
+        brought_ = SetForegroundWindow(window_) != FALSE;
+        driver.Perform([] {});
+    }
+    AnotherProgramInFront(const AnotherProgramInFront&) = delete;
+    AnotherProgramInFront& operator=(const AnotherProgramInFront&) = delete;
+    ~AnotherProgramInFront() {
+        DestroyWindow(window_);
+        SetForegroundWindow(back_);
+    }
+
+    /// Whether the system let it come to the front.
+    bool brought() const { return brought_; }
+
+private:
+    HWND back_;
+    HWND window_;
+    bool brought_ = false;
+};
+
 }  // namespace velmo

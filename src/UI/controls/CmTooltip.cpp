@@ -180,7 +180,7 @@ void CmTooltip::FollowHotEntry(Tool& tool) {
     }
     current_ = &tool;
     currentEntry_ = entry;
-    tip_.emplace(dialog_, *corner, std::move(text));
+    tip_.emplace(dialog_, *corner, std::move(text), [this] { HideTip(); });
 }
 
 void CmTooltip::ShowTip(Tool& tool) {
@@ -196,7 +196,7 @@ void CmTooltip::ShowTip(Tool& tool) {
                              ? POINT{area->right + kGapBesideTab, FrameOf(tool.window).top - (area->bottom - area->top)}
                              : POINT{area->left, area->bottom + kGapBelowTool};
     current_ = &tool;
-    if (tip_.emplace(dialog_, corner, std::move(text)).window() == nullptr) return HideTip();
+    if (tip_.emplace(dialog_, corner, std::move(text), [this] { HideTip(); }).window() == nullptr) return HideTip();
 
     // Only with the capture is the mouse seen to leave.
     capture_ = IsWindowEnabled(tool.window) ? tool.window : dialog_;

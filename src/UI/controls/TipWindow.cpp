@@ -43,14 +43,18 @@ RECT GetVirtualScreen() {
     return {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
-TipWindow::TipWindow(HWND owner, POINT corner, std::wstring text) : owner_(owner), className_(kTextTipClass) {
+TipWindow::TipWindow(HWND owner, POINT corner, std::wstring text, TipDismisser dismiss)
+    : owner_(owner), className_(kTextTipClass), dismiss_(std::move(dismiss)) {
     const SIZE size = MeasureTipText(owner, text);
     paint_ = [text = std::move(text)](HDC target, RECT area) { DrawTipText(target, area, text); };
     Create({corner.x, corner.y, corner.x + size.cx, corner.y + size.cy});
 }
 
 TipWindow::TipWindow(PreviewTipBlock block)
-    : owner_(block.owner), className_(kPaintedTipClass), paint_(std::move(block.paint)) {
+    : owner_(block.owner),
+      className_(kPaintedTipClass),
+      paint_(std::move(block.paint)),
+      dismiss_(std::move(block.dismiss)) {
     Create(block.frame);
 }
 
@@ -122,6 +126,13 @@ LRESULT CALLBACK TipWindow::TooltipWindowProc(HWND window, UINT message, WPARAM 
     if (tip != nullptr && tip->window_) {
         if (message == WM_PAINT && RunGuarded(L"TooltipWindowProc", [tip] { tip->Paint(); })) return 0;
         if (message == WM_THEMECHANGED) RunGuarded(L"TooltipWindowProc", [tip] { tip->ApplyTheme(); });
+        // Another program comes to the front, which no tip of this one is to stand over. Putting the tip away may
+        // delete it, so what does that is kept aside first.
+        if (message == WM_ACTIVATEAPP && wParam == FALSE && tip->dismiss_) {
+            const TipDismisser dismiss = tip->dismiss_;
+            RunGuarded(L"TooltipWindowProc", dismiss);
+            return 0;
+        }
         // The system destroys a pop-up together with its owner.
         if (message == WM_NCDESTROY) tip->window_.release();
     }

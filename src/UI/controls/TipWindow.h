@@ -17,18 +17,22 @@ constexpr int kGapBelowTool = 2;
 /// Draws what a tip has to say into `area`, over the background, with the owner's font and the tip's text colour.
 using TipPainter = std::function<void(HDC target, RECT area)>;
 
+/// Puts a tip away as the program goes to the background, which its maker is not told of when that is a page.
+using TipDismisser = std::function<void()>;
+
 /// A tip that paints its content itself, as those of the preview do.
 struct PreviewTipBlock {
     HWND owner;
     RECT frame;  // in screen coordinates
     TipPainter paint;
+    TipDismisser dismiss;
 };
 
 /// A pop-up in the look of a tooltip, which shows for as long as this object lives and never takes the focus.
 class TipWindow {
 public:
     /// A text at the screen position `corner`. Every tip is moved as far as it takes to be on the screen.
-    TipWindow(HWND owner, POINT corner, std::wstring text);
+    TipWindow(HWND owner, POINT corner, std::wstring text, TipDismisser dismiss = {});
 
     explicit TipWindow(PreviewTipBlock block);
 
@@ -54,6 +58,7 @@ private:
     HWND owner_;
     ZStringView className_;
     TipPainter paint_;
+    TipDismisser dismiss_;
     std::optional<VisualStyle> style_;
     UniqueWindow window_;
 };

@@ -556,7 +556,8 @@ void PictureControl::ShowTip(const RECT& area, const std::wstring& text) {
     tip_.emplace(
         PreviewTipBlock{.owner = owner,
                         .frame = {corner.x, corner.y, corner.x + size.cx, corner.y + size.cy},
-                        .paint = [text](HDC target, RECT inside) { TipWindow::DrawTipText(target, inside, text); }});
+                        .paint = [text](HDC target, RECT inside) { TipWindow::DrawTipText(target, inside, text); },
+                        .dismiss = [this] { HideTip(); }});
     if (tip_->window() == nullptr) return tip_.reset();
     tipArea_ = area;
     SetCapture(control_);

@@ -30,6 +30,7 @@
 #include "settings/favourites/Profile.h"
 #include "settings/groups/PDLSvConflict.h"
 #include "support/KeyboardDriving.h"
+#include "support/PointerDriving.h"
 #include "support/TestContext.h"
 #include "support/TestDialog.h"
 #include "support/TestPrinter.h"
@@ -498,6 +499,11 @@ TEST_CASE("Basic Settings points out the Wizard's tab with a tip beside it") {
     CHECK(shown.top == std::max(GetVirtualScreen().top, frame.top - tabHeight));
     CHECK(shown.right - shown.left ==
           TipWindow::MeasureTipText(page.page().handle(), test.context().text(text::WizardTabTip)).cx);
+
+    // The page is not told that the sheet goes to the background, which takes the tip along all the same.
+    const AnotherProgramInFront other(page.driver(), page.frame().handle());
+    REQUIRE(other.brought());
+    CHECK(FindWindowW(L"CMUITOOLTIPWIN", nullptr) == nullptr);
 }
 
 TEST_CASE(

@@ -248,7 +248,8 @@ TEST_CASE("the sheet of the Finishing page tells, below the part under the point
 }
 
 TEST_CASE(
-    "a tip of the sheet goes as the pointer leaves its part, on a click, a command, a change of page and closing") {
+    "a tip of the sheet goes as the pointer leaves its part, on a click, a command, a change of page, as another "
+    "program comes to the front, and on closing") {
     TestSettings test(DeviceModel::Colour);
     REQUIRE(test.settings().page.flags.has(PageFlag::TwoSided));
     // Paper Source's picture, where the pointer lies after the change of page, has no tips.
@@ -309,7 +310,18 @@ TEST_CASE(
     CHECK(PreviewTip() == nullptr);
     sheet.frame().SelectPage(0);
 
+    // The page is not told that the sheet loses the activation, but the system takes the mouse from the picture. A
+    // field that loses the focus as well would put the tip away by its command, so a button has the focus.
+    sheet.driver().Perform([&] { SetFocus(page.control(control::ViewSettings).handle()); });
     REQUIRE(show(corner));
+    {
+        const AnotherProgramInFront other(sheet.driver(), sheet.frame().handle());
+        REQUIRE(other.brought());
+        CHECK(PreviewTip() == nullptr);
+        CHECK(capture() == nullptr);
+    }
+
+    REQUIRE(show(middle));
     REQUIRE(sheet.Cancel());
     CHECK(PreviewTip() == nullptr);
     WNDCLASSW registered{};
