@@ -328,6 +328,43 @@ TEST_CASE(
     CHECK_FALSE(GetClassInfoW(ModuleHandle(), L"UTLTOOLTIPWIN", &registered));
 }
 
+TEST_CASE("with a tip of the sheet up, an access key, Enter and Escape do what they do without it, and take it along") {
+    for (const bool confirmed : {true, false}) {
+        CAPTURE(confirmed);
+        TestSettings test(DeviceModel::Colour);
+        TestDialog sheet(test.context(), DialogId::Finishing);
+        WindowDriver& driver = sheet.driver();
+        const Window preview = sheet.control(control::FinishingPreview);
+        const RECT drawn = SheetIn(preview.handle(), test.settings().page.flags.has(PageFlag::TwoSided));
+        const auto show = [&](POINT at) {
+            return RestPointerUntil(driver, preview, at, [] { return PreviewTip() != nullptr; });
+        };
+        const Window offset = sheet.control(control::Offset);
+        const bool offsetBefore = offset.checked();
+        const std::wstring caption = CaptionOf(offset.handle());
+        const size_t mark = caption.find(L'&');
+        REQUIRE(mark + 1 < caption.size());
+
+        // The key reaches the check box past the tip, which goes as the box is clicked.
+        REQUIRE(show({(drawn.left + drawn.right) / 2, (drawn.top + drawn.bottom) / 2}));
+        PressAlt(driver, caption[mark + 1]);
+        CHECK(PreviewTip() == nullptr);
+        CHECK(Focus(driver) == offset.handle());
+        CHECK(offset.checked() != offsetBefore);
+
+        REQUIRE(show({drawn.left + 2, drawn.top + 2}));
+        Press(driver, confirmed ? VK_RETURN : VK_ESCAPE);
+        REQUIRE(driver.finished());
+        driver.Finish();
+        // A sheet that is cancelled ends with 0, and its settings are not kept.
+        CHECK(sheet.result().result == (confirmed ? IDOK : 0));
+        CHECK(test.settings().pdl.finishing.output.has(OutputFlag::Offset) == (confirmed != offsetBefore));
+        CHECK(PreviewTip() == nullptr);
+        WNDCLASSW registered{};
+        CHECK_FALSE(GetClassInfoW(ModuleHandle(), L"UTLTOOLTIPWIN", &registered));
+    }
+}
+
 TEST_CASE("the print quality's picture puts its tip away as another objective is chosen") {
     TestSettings test(DeviceModel::Colour);
     TestDialog dialog(test.context(), DialogId::QualityMode);
@@ -407,6 +444,28 @@ TEST_CASE("only an edge that the pages may be bound along, and are not yet, offe
     CHECK(PreviewTip() == nullptr);
     CHECK(TipTextsAt(page.driver(), preview, leftEdge) ==
           std::vector<std::wstring>{L"Click to bind the pages along the left edge."});
+    REQUIRE(page.Cancel());
+}
+
+TEST_CASE("a part whose setting the rules hide or make read-only offers no tip, and the others theirs") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild(
+        "Layout$Printing(_) :- hide.\n"
+        "Layout$BindingLocation(_) :- readonly.\n");
+    test.settings().dm.dmOrientation = DMORIENT_PORTRAIT;
+    test.settings().layout.bindingEdge = BindingEdge::LongLeft;
+    test.Reload();
+    TestDialog page(test.context(), DialogId::Finishing);
+    const Window preview = page.control(control::FinishingPreview);
+    REQUIRE_FALSE(page.control(control::PrintingSides).visible());
+    const RECT sheet = SheetIn(preview.handle(), test.settings().page.flags.has(PageFlag::TwoSided));
+    for (const POINT at : {POINT{(sheet.left + sheet.right) / 2, (sheet.top + sheet.bottom) / 2},
+                           POINT{(sheet.left + sheet.right) / 2, sheet.top + 2}}) {
+        RestPointer(page.driver(), preview, at);
+        CHECK(PreviewTip() == nullptr);
+    }
+    CHECK(TipTextsAt(page.driver(), preview, {sheet.left + 2, sheet.top + 2}) ==
+          std::vector<std::wstring>{L"Click to staple the pages in the top left corner."});
     REQUIRE(page.Cancel());
 }
 
