@@ -314,6 +314,10 @@ TEST_CASE(
     // field that loses the focus as well would put the tip away by its command, so a button has the focus.
     sheet.driver().Perform([&] { SetFocus(page.control(control::ViewSettings).handle()); });
     REQUIRE(show(corner));
+    // What the system tells every window, such as a change of theme, leaves the tip up.
+    const HWND shown = PreviewTip();
+    SendMessageW(shown, WM_THEMECHANGED, 0, 0);
+    CHECK(PreviewTip() == shown);
     {
         const AnotherProgramInFront other(sheet.driver(), sheet.frame().handle());
         REQUIRE(other.brought());
@@ -412,10 +416,16 @@ TEST_CASE("a corner where the binding leaves no staple offers none, and a click 
             preview.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
             CHECK(test.settings().finishing.flags.has(FinishingFlag::Staple) == stapled);
             CHECK(test.settings().finishing.staplePosition == StaplePosition::LowerLeft);
+            // Nor is the favourite marked as changed.
+            CHECK_FALSE(test.settings().job.flags.has(JobFlag::FavoriteModified));
         }
         CHECK(TipTextsAt(page.driver(), preview, {sheet.left + 2, sheet.bottom - 3}) ==
               std::vector<std::wstring>{stapled ? L"Stapled in this corner. Click to print without staples."
                                                 : L"Click to staple the pages in the bottom left corner."});
+        // An open corner staples there.
+        preview.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(sheet.left + 2, sheet.top + 2));
+        CHECK(test.settings().finishing.flags.has(FinishingFlag::Staple));
+        CHECK(test.settings().finishing.staplePosition == StaplePosition::UpperLeft);
         REQUIRE(page.Cancel());
     }
 }
@@ -450,22 +460,21 @@ TEST_CASE("only an edge that the pages may be bound along, and are not yet, offe
 TEST_CASE("a part whose setting the rules hide or make read-only offers no tip, and the others theirs") {
     TestSettings test(DeviceModel::Colour);
     test.Rebuild(
-        "Layout$Printing(_) :- hide.\n"
+        "Finishing$Position(_) :- hide.\n"
         "Layout$BindingLocation(_) :- readonly.\n");
     test.settings().dm.dmOrientation = DMORIENT_PORTRAIT;
     test.settings().layout.bindingEdge = BindingEdge::LongLeft;
     test.Reload();
     TestDialog page(test.context(), DialogId::Finishing);
     const Window preview = page.control(control::FinishingPreview);
-    REQUIRE_FALSE(page.control(control::PrintingSides).visible());
     const RECT sheet = SheetIn(preview.handle(), test.settings().page.flags.has(PageFlag::TwoSided));
-    for (const POINT at : {POINT{(sheet.left + sheet.right) / 2, (sheet.top + sheet.bottom) / 2},
-                           POINT{(sheet.left + sheet.right) / 2, sheet.top + 2}}) {
+    for (const POINT at :
+         {POINT{sheet.left + 2, sheet.top + 2}, POINT{(sheet.left + sheet.right) / 2, sheet.top + 2}}) {
         RestPointer(page.driver(), preview, at);
         CHECK(PreviewTip() == nullptr);
     }
-    CHECK(TipTextsAt(page.driver(), preview, {sheet.left + 2, sheet.top + 2}) ==
-          std::vector<std::wstring>{L"Click to staple the pages in the top left corner."});
+    CHECK(TipTextsAt(page.driver(), preview, {(sheet.left + sheet.right) / 2, (sheet.top + sheet.bottom) / 2}) ==
+          std::vector<std::wstring>{L"Click to print on one side of the paper."});
     REQUIRE(page.Cancel());
 }
 
