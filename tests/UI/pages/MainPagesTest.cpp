@@ -539,6 +539,12 @@ TEST_CASE(
         REQUIRE(tip != nullptr);
         const std::vector<std::wstring> shown = TextsDrawnIn(dialog.driver(), tip);
         CHECK(std::ranges::count_if(shown, [&](const std::wstring& text) { return text.contains(c.tip); }) == 1);
+        {
+            // Another program that comes to the front takes the tip along, as the page is not told of it.
+            const AnotherProgramInFront other(dialog.driver(), dialog.frame().handle());
+            REQUIRE(other.brought());
+            CHECK(FindWindowW(L"CMUITOOLTIPWIN", nullptr) == nullptr);
+        }
         dialog.driver().Perform([&] { ComboBox_ShowDropdown(list, FALSE); });
         CHECK(FindWindowW(L"CMUITOOLTIPWIN", nullptr) == nullptr);
         REQUIRE(dialog.Cancel());
