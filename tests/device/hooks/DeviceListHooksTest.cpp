@@ -225,6 +225,23 @@ TEST_CASE_FIXTURE(BlankDevice, "the default DEVMODE collates as the device does"
     CHECK(collation() == std::pair(true, 0));
 }
 
+TEST_CASE_FIXTURE(BlankDevice,
+                  "a new record is of this driver's version, downloads outlines and leaves the image level") {
+    device.colorClass = ColorClass::Mono;
+    WorkingSettingsRecord record{};
+    record.quality.imageLevel = 100;
+    record.dm.dmColor = DMCOLOR_COLOR;
+    REQUIRE(SetPdlDevmodeDefaults(*core, record));
+    CHECK(record.dm.dmDriverVersion == 780);
+    CHECK(record.header.pdlLength == 3012);
+    CHECK(record.dm.dmTTOption == DMTT_DOWNLOAD_OUTLINE);
+    CHECK(record.quality.imageLevel == 0);
+    CHECK(record.dm.dmPrintQuality == 600);
+    CHECK(record.graphics.resolution == 600);
+    CHECK(record.dm.dmColor == DMCOLOR_MONOCHROME);
+    CHECK(record.graphics.colorMode == OutputColor::Monochrome);
+}
+
 TEST_CASE_FIXTURE(BlankDevice, "the default DEVMODE is two-sided where the family prints both sides by default") {
     WorkingSettingsRecord record{};
     const auto duplex = [&](ProductClass productClass) {

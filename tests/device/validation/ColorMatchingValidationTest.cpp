@@ -244,6 +244,43 @@ TEST_CASE("a device behind a controller stops the driver's matching where an obj
     CHECK(record.dm.dmICMMethod == 1);
 }
 
+TEST_CASE("a colour job matched by hand on a plain colour device has the driver match where every object matches") {
+    TestCore core;
+    SetDeviceMatching(core, false, false);
+    WorkingSettingsRecord job = ManualColourJob(core);
+    job.pdl.quality.flags.Clear(QualityFlag::DriverColorMatching);
+    job.pdl.quality.matchingFlags.Clear(MatchingFlag::DriverMatching);
+    const WorkingSettingsRecord all = MatchingValidated(core, job);
+    CHECK(all.pdl.quality.flags.has(QualityFlag::DriverColorMatching));
+    CHECK(all.pdl.quality.matchingFlags.has(MatchingFlag::DriverMatching));
+
+    job.color.objects[ColorSettings::kGraphics].matching = MatchingState::Off;
+    const WorkingSettingsRecord one = MatchingValidated(core, job);
+    CHECK_FALSE(one.pdl.quality.flags.has(QualityFlag::DriverColorMatching));
+    CHECK_FALSE(one.pdl.quality.matchingFlags.has(MatchingFlag::DriverMatching));
+}
+
+TEST_CASE("a job without an objective keeps a profile for every object only where the device takes profiles") {
+    TestCore core;
+    WorkingSettingsRecord job = ManualColourJob(core);
+    job.graphics.flags.Clear(GraphicsFlag::ManualColor);
+    job.quality.objective = PrintObjective::Other;
+    for (const MatchingKind kind : {MatchingKind::CustomProfile, MatchingKind::DownloadedProfile}) {
+        CAPTURE(std::to_underlying(kind));
+        for (ObjectColor& object : job.color.objects) object.kind = kind;
+        for (const bool takesProfiles : {false, true}) {
+            CAPTURE(takesProfiles);
+            core.device().enabled.Set(FlagId::TrueCms);
+            core.device().enabled.Clear(FlagId::ExternalController);
+            core.device().enabled.Assign(FlagId::DownloadCustomProfile, takesProfiles);
+            core.StoreAndReopen();
+            for (const ObjectColor& object : MatchingValidated(core, job).color.objects) {
+                CHECK((object.kind == kind) == takesProfiles);
+            }
+        }
+    }
+}
+
 TEST_CASE("a colour job that follows its objective has the driver match its colours") {
     TestCore core;
     SetDeviceMatching(core, false, false);
