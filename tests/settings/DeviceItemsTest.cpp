@@ -227,12 +227,14 @@ TEST_CASE("the size class switches the large sizes") {
     test.Rebuild();
     const auto offersA3 = [&] { return IsPaperSizeFlagSet(test.device(), PaperCode::A3, PaperSizeFlag::On); };
 
-    test.Act(SettingId::DeviceTypeSize, {"UPDATEPAGELIST", "DEVTYPE_A4"});
+    // Every question is answered yes, also one that changes nothing.
+    CHECK(test.Act(SettingId::DeviceTypeSize, {"UPDATEPAGELIST", "DEVTYPE_A4"}));
     CHECK_FALSE(offersA3());
-    test.Act(SettingId::DeviceTypeSize, {"UPDATEPAGELIST"});
+    CHECK(test.Act(SettingId::DeviceTypeSize, {"UPDATEPAGELIST"}));
     CHECK_FALSE(offersA3());
-    test.Act(SettingId::DeviceTypeSize, {"UPDATEPAGELIST", "DEVTYPE_A3"});
+    CHECK(test.Act(SettingId::DeviceTypeSize, {"UPDATEPAGELIST", "DEVTYPE_A3"}));
     CHECK(offersA3());
+    CHECK(test.Act(SettingId::DeviceTypeSize, {"ANY"}));
 }
 
 TEST_CASE("a black-and-white or single-function class takes away what it cannot have") {
@@ -384,6 +386,7 @@ TEST_CASE("a user name option that is refused changes nothing") {
     UserNameValue read{};
     CHECK(test.Run(SdkMode::GetValue, SdkFunctionId::DeviceUserName, SdkBuffer::Of(read)) == SdkResult::Ok);
     CHECK(read.mode == 3);
+    CHECK(read.prohibitChange == 1);
     CHECK(FieldText(read.name) == L"Ada");
 }
 

@@ -856,6 +856,15 @@ TEST_CASE("the rules ask which outputs are fitted, and which media an output tak
     CHECK(test.Act(Id::OutputOption, {"ANY", "STACKER_SHIFT"}));
     device.shownTrays = OutputTrayBit::StackerASample;
     CHECK_FALSE(test.Act(Id::OutputOption, {"ANY", "STACKER_SHIFT"}));
+    // The stacker shifts where the type shows either stack of the older stacker, or both stacks of the newer one.
+    for (const auto& [trays, shifts] :
+         {std::pair{Flags<OutputTrayBit>(OutputTrayBit::OldStackerBStack), true},
+          std::pair{Flags<OutputTrayBit>{OutputTrayBit::StackerAStack, OutputTrayBit::StackerBStack}, true},
+          std::pair{Flags<OutputTrayBit>(OutputTrayBit::StackerAStack), false}}) {
+        CAPTURE(trays.word());
+        device.shownTrays = trays;
+        CHECK(test.Act(Id::OutputOption, {"ANY", "STACKER_SHIFT"}).has_value() == shifts);
+    }
 
     device.installedTrays = {OutputTrayBit::Right, OutputTrayBit::InnerFinisher};
     CHECK(test.Act(Id::OutputOption, {"HIDE", "PAPEROUTPUT_TRAY_INNER"}));
@@ -864,7 +873,7 @@ TEST_CASE("the rules ask which outputs are fitted, and which media an output tak
     device.installedTrays = OutputTrayBit::InnerFinisher;
     CHECK_FALSE(test.Act(Id::OutputOption, {"GRAY", "ONLY_ONE_OUTPUTTRAY"}));
 
-    FindPaperTypeSlot(device, MediaId::Recycled)->outputTrays = OutputTrayBit::Right;
+    FindPaperTypeSlot(device, MediaId::Recycled)->outputTrays = {OutputTrayBit::Right, OutputTrayBit::OldStackerBStack};
     struct Case {
         const char* output;
         const char* media;
@@ -873,7 +882,10 @@ TEST_CASE("the rules ask which outputs are fitted, and which media an output tak
     for (const Case row :
          {Case{"PAPEROUTPUT_TRAY_RIGHT", "RECYCLED", true}, Case{"PAPEROUTPUT_TRAY_INNER", "RECYCLED", false},
           Case{"NO_SUCH_OUTPUT", "RECYCLED", true}, Case{"PAPEROUTPUT_TRAY_INNER", "PRINTERDEFAULT", true},
-          Case{"PAPEROUTPUT_TRAY_RIGHT", "NO_SUCH_MEDIA", false}}) {
+          Case{"PAPEROUTPUT_TRAY_RIGHT", "NO_SUCH_MEDIA", false},
+          // Either stacker's automatic change goes to both of its stacks.
+          Case{"PAPEROUTPUT_AUTOCHANGE_STACKER_A2", "RECYCLED", false},
+          Case{"PAPEROUTPUT_AUTOCHANGE_STACKER_B2", "RECYCLED", false}}) {
         CAPTURE(std::string(row.output));
         CAPTURE(std::string(row.media));
         CHECK(test.Act(Id::CheckOutputTray, {row.output, row.media}).has_value() == row.takes);
