@@ -233,6 +233,18 @@ TEST_CASE("applying the device settings keeps the longest user-defined paper to 
     CHECK(properties.device().userPaper.maxLength == 4877);
 }
 
+TEST_CASE("applying the device settings leaves no weight check's mode to a device without the check") {
+    for (const bool check : {false, true}) {
+        CAPTURE(check);
+        const PrinterProperties properties;
+        properties.device().enabled.Assign(FlagId::UserPaperWeightCheck, check);
+        properties.device().details.userPaperWeightCheck = DetailMode::Mode1;
+        TestDialog page(*properties.context, DialogId::DeviceSettings);
+        REQUIRE(page.Confirm());
+        CHECK(properties.device().details.userPaperWeightCheck == (check ? DetailMode::Mode1 : DetailMode::Off));
+    }
+}
+
 TEST_CASE("applying the device settings saves the types imported for the printer and the user's media of it") {
     const PrinterProperties properties;
     P6DeviceTypeProfile* profile = properties.context->userData().deviceTypeProfile();
@@ -251,6 +263,16 @@ TEST_CASE("applying the device settings saves the types imported for the printer
     DeviceTypeStore stored(properties.printer);
     stored.LoadTypeStore(DeviceTypeStore::Leftovers::Discard);
     CHECK(stored.LoadImportedTypeRecord(L"Bought", ProductClass::Pcl6) != nullptr);
+}
+
+TEST_CASE("Device Settings adds the type that a customization brought to the printer's types, and holds it no more") {
+    const PrinterProperties properties;
+    properties.device().holdsImportedType = 1;
+    SetFieldText(properties.device().typeInfo.displayName, L"Brought");
+    const TestDialog page(*properties.context, DialogId::DeviceSettings);
+    CHECK(properties.device().holdsImportedType == 0);
+    CHECK(properties.device().functions.has(DeviceFunction::TypeChosenByHand));
+    CHECK(properties.context->userData().deviceTypeProfile()->store().FindByName(L"Brought"));
 }
 
 TEST_CASE("applying the device settings gives the printer the language chosen for its driver") {

@@ -612,6 +612,37 @@ TEST_CASE("a size can be switched off, but not on beyond the device's class") {
     CHECK_FALSE(IsPaperSizeFlagSet(test.device(), PaperCode::A3, PaperSizeFlag::On));
 }
 
+/// The name that the list shows for the size of that code.
+std::wstring NameOfSize(const Window& list, PaperCode code) {
+    const LVFINDINFOW find{.flags = LVFI_PARAM, .lParam = std::to_underlying(code)};
+    const int row = ListView_FindItem(list.handle(), -1, &find);
+    REQUIRE(row >= 0);
+    wchar_t name[64]{};
+    ListView_GetItemText(list.handle(), row, 0, name, static_cast<int>(std::size(name)));
+    return name;
+}
+
+TEST_CASE("a banner size can be switched on only for a device that takes long paper") {
+    constexpr PaperCode kBanners[] = {PaperCode::Banner297x900, PaperCode::Banner297x1200};
+    for (const bool longPaper : {false, true}) {
+        CAPTURE(longPaper);
+        TestSettings test(DeviceModel::Colour);
+        test.device().enabled.Assign(FlagId::LongPaper, longPaper);
+        test.device().userPaper = {PaperRangeUnit::Millimetre, 1480, 4318, 1000, 2970};
+        for (const PaperCode banner : kBanners) {
+            ClearPaperSizeFlag(test.device(), banner, PaperSizeFlag::Hidden);
+            ClearPaperSizeFlag(test.device(), banner, PaperSizeFlag::On);
+        }
+        TestDialog dialog(test.context(), DialogId::PageSizeSettings);
+        const Window list = dialog.control(control::DevicePaperSizes);
+        for (const PaperCode banner : kBanners) ToggleSize(list, NameOfSize(list, banner));
+        for (const PaperCode banner : kBanners) {
+            CAPTURE(std::to_underlying(banner));
+            CHECK(IsPaperSizeFlagSet(test.device(), banner, PaperSizeFlag::On) == longPaper);
+        }
+    }
+}
+
 TEST_CASE("a click on a size's name or its box switches it, but not one beyond the device's class") {
     TestSettings test(DeviceModel::Mono);
     ClearPaperSizeFlag(test.device(), PaperCode::A3, PaperSizeFlag::Hidden);
