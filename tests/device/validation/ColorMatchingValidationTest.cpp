@@ -260,6 +260,24 @@ TEST_CASE("a colour job matched by hand on a plain colour device has the driver 
     CHECK_FALSE(one.pdl.quality.matchingFlags.has(MatchingFlag::DriverMatching));
 }
 
+TEST_CASE("a ZEPL job matched by hand keeps the objects that its user chose to adjust, under a ZEPL driver alone") {
+    TestCore core;
+    WorkingSettingsRecord job = ManualColourJob(core);
+    job.header.familyNumber = std::to_underlying(ProductClass::Zepl);
+    job.quality.colorProcessing = 0;
+    job.color.adjustImages = job.color.adjustGraphics = 0;
+    job.color.adjustText = 1;
+    for (const ProductClass driver : {ProductClass::Zepl, ProductClass::Pcl6}) {
+        CAPTURE(std::to_underlying(driver));
+        core->editableDriverData()->productClass = driver;
+        const ColorSettings color = MatchingValidated(core, job).color;
+        const bool chosen = driver == ProductClass::Zepl;
+        CHECK(color.adjustImages == (chosen ? 0 : 1));
+        CHECK(color.adjustGraphics == (chosen ? 0 : 1));
+        CHECK(color.adjustText == 1);
+    }
+}
+
 TEST_CASE("a job without an objective keeps a profile for every object only where the device takes profiles") {
     TestCore core;
     WorkingSettingsRecord job = ManualColourJob(core);
