@@ -635,7 +635,12 @@ TEST_CASE("a banner size can be switched on only for a device that takes long pa
         }
         TestDialog dialog(test.context(), DialogId::PageSizeSettings);
         const Window list = dialog.control(control::DevicePaperSizes);
-        for (const PaperCode banner : kBanners) ToggleSize(list, NameOfSize(list, banner));
+        for (const PaperCode banner : kBanners) {
+            list.Select(NameOfSize(list, banner));
+            // Pressed on the dialog's own thread, so that a message that it shows cannot hold the test up.
+            dialog.driver().Perform([&list] { SendMessageW(list.handle(), WM_KEYDOWN, VK_SPACE, 0); });
+            CHECK(dialog.Dismiss() == MessageId::None);
+        }
         for (const PaperCode banner : kBanners) {
             CAPTURE(std::to_underlying(banner));
             CHECK(IsPaperSizeFlagSet(test.device(), banner, PaperSizeFlag::On) == longPaper);
