@@ -63,6 +63,12 @@ TEST_CASE_FIXTURE(Printing,
         {DM_ICMMETHOD, DMICMMETHOD_SYSTEM, true, {}},
         {DM_ICMMETHOD, DMICMMETHOD_DEVICE, false, {}},
         {0, DMICMMETHOD_SYSTEM, false, DMICMMETHOD_NONE},
+        // Colour matching already left to the driver, or switched off, needs no copy; a record that does not say how
+        // it matches is told to match none.
+        {DM_ICMMETHOD, DMICMMETHOD_DRIVER, false, {}},
+        {DM_ICMMETHOD, DMICMMETHOD_NONE, false, {}},
+        {0, DMICMMETHOD_NONE, false, {}},
+        {0, DMICMMETHOD_DRIVER, false, DMICMMETHOD_NONE},
     };
     for (const auto& [field, method, informationOnly, corrected] : cases) {
         SettingsBuffer settings = GetDefaultSettings(printer);
@@ -221,6 +227,75 @@ TEST_CASE_FIXTURE(Printing, "a job can print on a printer that exists") {
     CHECK(canPrint(&job));
     job.hPrinter = nullptr;
     CHECK_FALSE(canPrint(&job));
+}
+
+TEST_CASE("on a printer that does no colour matching itself, a new device context is told to match none") {
+    const TestPrinter printer{DeviceModel::Mono};
+    auto& send = printer.Export<decltype(DrvDocumentEvent)>("DrvDocumentEvent");
+    const struct {
+        DWORD field, method;
+        bool copied;
+    } cases[] = {
+        {DM_ICMMETHOD, DMICMMETHOD_SYSTEM, true},
+        {0, DMICMMETHOD_DRIVER, true},
+        {DM_ICMMETHOD, DMICMMETHOD_NONE, false},
+    };
+    for (const auto& [field, method, copied] : cases) {
+        CAPTURE(field);
+        CAPTURE(method);
+        SettingsBuffer settings = GetDefaultSettings(printer);
+        settings->dmFields = (settings->dmFields & ~DM_ICMMETHOD) | field;
+        settings->dmICMMethod = method;
+        DOCEVENT_CREATEDCPRE creation{.pdm = settings.get()};
+        DEVMODEW* copy = nullptr;
+        CHECK(send(printer.handle(), nullptr, DOCUMENTEVENT_CREATEDCPRE, sizeof(creation), &creation, sizeof(copy),
+                   reinterpret_cast<char*>(&copy)) == 1);
+        REQUIRE((copy != nullptr) == copied);
+        if (!copied) continue;
+        settings->dmFields &= ~DM_ICMMETHOD;
+        settings->dmICMMethod = DMICMMETHOD_NONE;
+        CHECK(SettingsBuffer(*copy).bytes() == settings.bytes());
+        send(printer.handle(), nullptr, DOCUMENTEVENT_CREATEDCPOST, sizeof(copy), &copy, 0, nullptr);
+        CHECK(copy == nullptr);
+    }
+}
+
+TEST_CASE_FIXTURE(Printing, "a record too short to say how it matches colours is left alone at a new device context") {
+    SettingsBuffer settings = GetDefaultSettings(printer);
+    settings->dmFields |= DM_ICMMETHOD;
+    settings->dmICMMethod = DMICMMETHOD_SYSTEM;
+    settings->dmSize = 188;
+    settings->dmDriverExtra = 0;
+    DOCEVENT_CREATEDCPRE creation{.pdm = settings.get()};
+    DEVMODEW* copy = nullptr;
+    CHECK(Send(DOCUMENTEVENT_CREATEDCPRE, &creation, &copy, sizeof(copy), sizeof(creation)) == 1);
+    CHECK(copy == nullptr);
+}
+
+TEST_CASE_FIXTURE(Printing, "the driver's events join a filter after the codes it already holds, each once") {
+    using Filter = std::vector<DWORD>;  // size, allocated, needed, returned, codes
+    Filter filter{20, 5, 0, 3, 5, 1, 7, 0, 0};
+    CHECK(Send(DOCUMENTEVENT_QUERYFILTER, nullptr, filter.data(), filter.size() * sizeof(DWORD)) == 1);
+    CHECK(filter == Filter{20, 5, 0, 4, 5, 1, 7, 2, 0});
+}
+
+TEST_CASE_FIXTURE(Printing,
+                  "an event for a printer handle that names no printer succeeds without touching its output") {
+    auto& send = printer.Export<decltype(DrvDocumentEvent)>("DrvDocumentEvent");
+    const HANDLE nobody = reinterpret_cast<HANDLE>(0x7777);
+    SettingsBuffer settings = GetDefaultSettings(printer);
+    settings->dmFields |= DM_ICMMETHOD;
+    settings->dmICMMethod = DMICMMETHOD_SYSTEM;
+    DOCEVENT_CREATEDCPRE creation{.pdm = settings.get()};
+    DEVMODEW* copy = nullptr;
+    CHECK(send(nobody, nullptr, DOCUMENTEVENT_CREATEDCPRE, sizeof(creation), &creation, sizeof(copy),
+               reinterpret_cast<char*>(&copy)) == 1);
+    CHECK(copy == nullptr);
+    std::vector<DWORD> filter{20, 3, 0, 0xFFFFFFFF, 0, 0, 0};
+    const auto before = filter;
+    CHECK(send(nobody, nullptr, DOCUMENTEVENT_QUERYFILTER, 0, nullptr, static_cast<ULONG>(filter.size() * 4),
+               reinterpret_cast<char*>(filter.data())) == 1);
+    CHECK(filter == before);
 }
 
 }  // namespace

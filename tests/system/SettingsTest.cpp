@@ -156,8 +156,13 @@ TEST_CASE("the spooler's conversion tells the size it needs and gives the driver
     CHECK(defaults->dmSize + defaults->dmDriverExtra == size);
 
     name += L" that is not there";
+    const SettingsBuffer before = defaults;
+    const LONG sizeBefore = size;
     CHECK_FALSE(convert(name.data(), nullptr, defaults.get(), &size, CDM_DRIVER_DEFAULT));
     CHECK(GetLastError() == ERROR_INVALID_PRINTER_NAME);
+    // Neither the record nor its size is touched for a printer that cannot be opened.
+    CHECK(size == sizeBefore);
+    CHECK(defaults.bytes() == before.bytes());
 }
 
 TEST_CASE("every capability is answered alike with and without a buffer") {
