@@ -357,6 +357,32 @@ TEST_CASE("a split value is refused whole") {
     CHECK_FALSE(ReadSplitPrinterData(printer, L"Big", 100000));
 }
 
+TEST_CASE("chunks are named with two digits up to the 99th, and the profile table's chunks hold 768 bytes") {
+    CHECK(ChunkName(L"B", 1) == L"B01");
+    CHECK(ChunkName(L"B", 99) == L"B99");
+    CHECK(ChunkName(L"B", 100) == L"B100");
+
+    const TestPrinter printer;
+    REQUIRE(WritePrinterDataChunks768(printer, L"Table", Pattern(768)));
+    CHECK(std::array{SizeOf(printer, L"Table01"), SizeOf(printer, L"Table02"), SizeOf(printer, L"Table03")} ==
+          std::array{768, 0, -1});
+    CHECK(ReadSplitPrinterData(printer, L"Table", 768) == Pattern(768));
+    // 99 chunks hold no more than 98 full ones and a remainder.
+    CHECK_FALSE(WritePrinterDataChunks768(printer, L"Huge", Pattern(99 * 768)));
+    CHECK(SizeOf(printer, L"Huge01") == -1);
+    REQUIRE(WritePrinterDataChunks768(printer, L"Huge", Pattern(99 * 768 - 1)));
+    CHECK(SizeOf(printer, L"Huge99") == 767);
+
+    // A name longer than 64 characters is refused by every operation, and a missing value has no size.
+    const std::wstring tooLong(65, L'n');
+    CHECK(GetSplitPrinterDataSize(printer, tooLong) == 0);
+    CHECK_FALSE(ReadSplitPrinterData(printer, tooLong, 1));
+    CHECK(GetSplitPrinterDataSize(printer, L"Missing") == 0);
+    CHECK_FALSE(ReadSplitPrinterData(printer, L"Missing", 1));
+    REQUIRE(WriteSplitPrinterData(printer, std::wstring(64, L'n'), Pattern(3)));
+    CHECK(GetSplitPrinterDataSize(printer, std::wstring(64, L'n')) == 3);
+}
+
 TEST_CASE("forms are added, changed, listed and deleted") {
     const TestPrinter printer;
     const size_t builtIn = printer.EnumFormEntries().entries().size();

@@ -29,6 +29,19 @@ TEST_CASE("a printer's user values lie under its server and queue") {
     CHECK(GetLastError() == ERROR_FILE_NOT_FOUND);
 }
 
+TEST_CASE("a local printer's user values lie under its name, however long, and a path skips the names not given") {
+    const ScopeExit cleanUp{[] { RegistryKey::OpenCurrentUser(KEY_ALL_ACCESS).DeleteTree(L"Software\\Velmo\\W"); }};
+    const std::wstring longName(200, L'q');
+    for (const std::wstring& name : {std::wstring(L"q"), longName}) {
+        CAPTURE(name.size());
+        REQUIRE(WritePrinterUserValue(L"W", name, L"L", L"Locked", REG_DWORD, BytesOf(3U)));
+        CHECK(RegistryKey::Open(HKEY_CURRENT_USER, (L"Software\\Velmo\\W\\" + name + L"\\L").c_str())
+                  .ReadDword(L"Locked") == 3U);
+    }
+    CHECK(RegistryPath({L"K1", L"", L"K3"}) == L"K1\\K3");
+    CHECK(PrinterUserKeyPath(L"W", L"\\\\srv\\q", L"L") == L"Software\\Velmo\\W\\srv\\q\\L");
+}
+
 constexpr ZStringView kOncePath = L"Software\\Velmo\\W\\Once";
 
 TEST_CASE("in one call a registry value is asked for once, until the driver writes one") {
