@@ -94,15 +94,36 @@ struct ScriptedConnection {
         Current()->calls.push_back("36 " + std::to_string(object) + " " + std::to_string(blockObject) + " " +
                                    std::to_string(attribute) + " " + std::to_string(parameter) + " " +
                                    std::to_string(start) + " " + std::to_string(count));
-        // Rows of two numbers and a name, the first number telling where each row stands.
-        std::vector<std::byte> rows(size_t{count} * 76, std::byte{'n'});
+        // Rows of two numbers and a name (or of a number, a name and words), the first number telling where each row
+        // stands.
+        const uint32_t kind = Current()->rowKind;
+        const size_t size = kind == 51 ? 88 : 76;
+        std::vector<std::byte> rows(size_t{count} * size, std::byte{'n'});
         for (uint32_t row = 0; row < count; ++row) {
             const uint32_t number = start + row;
-            std::memcpy(rows.data() + row * 76, &number, 4);
+            std::memcpy(rows.data() + row * size, &number, 4);
         }
-        callback(context, 0, 0, 2, count, rows.data());
+        callback(context, 0, Current()->rowStatus, kind, count, rows.data());
         return 0;
     }
+    uint32_t rowKind = 2;
+    int32_t rowStatus = 0;
+    static int32_t Exchange(uint64_t channel, uint32_t first, uint32_t second, uint32_t* firstOut,
+                            uint32_t* secondOut) {
+        Current()->calls.push_back("30 " + std::to_string(channel) + " " + std::to_string(first) + " " +
+                                   std::to_string(second));
+        *firstOut = first + 1;
+        *secondOut = second + 1;
+        return Current()->exchangeResult;
+    }
+    static int32_t Update(uint64_t channel, void* first, void* second) {
+        uint32_t in = 0;
+        std::memcpy(&in, first, 4);
+        Current()->calls.push_back("39 " + std::to_string(channel) + " " + std::to_string(in));
+        std::memcpy(second, "out", 4);
+        return Current()->exchangeResult;
+    }
+    int32_t exchangeResult = 0;
     static int32_t GetSetting(uint64_t, uint32_t, uint32_t attribute, uint32_t one, const SettingText* entries,
                               SettingCallback callback, void* context) {
         Current()->calls.push_back("35 " + std::to_string(attribute) + " " + std::to_string(one) + " " +
@@ -148,6 +169,8 @@ struct ScriptedConnection {
         functions.close = Close;
         functions.getAttributes = GetAttributes;
         functions.getObjectAttributes = GetObjectAttributes;
+        functions.exchange = Exchange;
+        functions.update = Update;
         address[71] = std::byte{9};
         session = {.openParameter = 5, .enabled = 1, .address = address, .openValue = 1234};
         context = {&session, &functions};
@@ -184,7 +207,7 @@ TEST_CASE("a coded request needs its context and block, and a code that is offer
     uint32_t context[32]{};
     CHECK(RunCodedRequest(nullptr, block, 3) == -1);
     CHECK(RunCodedRequest(context, nullptr, 3) == -1);
-    for (const uint32_t code : {0u, 6u, 10u, 13u, 16u, 21u}) {
+    for (const uint32_t code : {0u, 6u, 10u, 13u, 14u, 15u, 16u, 21u}) {
         CAPTURE(code);
         CHECK(RunCodedRequest(context, block, code) == -2);
     }
@@ -384,7 +407,9 @@ TEST_CASE("data blocks fill their slots, and attributes asked five at a time are
 struct DownloadModule {
     static inline std::vector<std::byte> form;
     static inline int32_t result = 0;
+    static inline uint32_t size = 0;
     static int32_t ReadForm(uint32_t handle, const void* parameters, void* answer, uint32_t size) {
+        DownloadModule::size = size;
         CHECK(handle == 0x99);
         CHECK(static_cast<const uint8_t*>(parameters)[0] == 0x42);
         std::memcpy(answer, form.data(), std::min<size_t>(size, form.size()));
@@ -441,6 +466,197 @@ TEST_CASE("a form's information comes from the download module into the fields o
         download.version = 3;
         CHECK(RunCodedRequest(&download, request.get(), 3) == -1);
     }
+}
+
+TEST_CASE("a paged list of another kind of row, or one the device refuses, has no rows") {
+    ScriptedConnection device;
+    std::vector<std::byte> rows(3 * 88);
+    std::vector<std::byte> list(288);
+    Put(list, 264, uint32_t{0});
+    Put(list, 268, uint32_t{9});
+    Put(list, 276, uint32_t{3});
+    Put(list, 280, rows.data());
+    device.rowKind = 51;
+    CHECK(RunCodedRequest(&device.context, list.data(), 7) == 0);
+    CHECK(device.calls[1] == "36 4033 9 1002 0 0 3");
+    CHECK(Get<uint32_t>(list, 276) == 3);
+    CHECK(Get<uint32_t>(rows, 2 * 88) == 2);
+    CHECK(rows[2 * 88 + 87] == std::byte{'n'});  // the words after the name come as they are
+
+    for (const auto& [kind, status] : {std::pair{9u, 0}, std::pair{2u, -4}}) {
+        CAPTURE(kind);
+        device.rowKind = kind;
+        device.rowStatus = status;
+        Put(list, 276, uint32_t{3});
+        CHECK(RunCodedRequest(&device.context, list.data(), 7) == 0);
+        CHECK(Get<uint32_t>(list, 276) == 0);
+    }
+
+    // A channel that does not open is the list's status.
+    device.openResult = -9;
+    CHECK(RunCodedRequest(&device.context, list.data(), 7) == 0);
+    CHECK(Get<int32_t>(list, 256) == -9);
+}
+
+TEST_CASE("the connection's exchange and update keep their answers, and a refusal is the status") {
+    ScriptedConnection device;
+    std::vector<std::byte> exchange(304);
+    Put(exchange, 288, uint32_t{10});
+    Put(exchange, 292, uint32_t{20});
+    CHECK(RunCodedRequest(&device.context, exchange.data(), 5) == 0);
+    CHECK(device.calls == std::vector<std::string>{"open 1234 5 9", "30 77 10 20", "close 77"});
+    CHECK(Get<uint32_t>(exchange, 296) == 11);
+    CHECK(Get<uint32_t>(exchange, 300) == 21);
+    CHECK(Get<int32_t>(exchange, 272) == 0);
+
+    std::vector<std::byte> update(300);
+    Put(update, 260, uint32_t{44});
+    device.calls.clear();
+    CHECK(RunCodedRequest(&device.context, update.data(), 17) == 0);
+    CHECK(device.calls == std::vector<std::string>{"open 1234 5 9", "39 77 44", "close 77"});
+    CHECK(std::string_view(reinterpret_cast<const char*>(update.data() + 280)) == "out");
+    CHECK(Get<int32_t>(update, 272) == 0);
+
+    device.exchangeResult = -6;
+    CHECK(RunCodedRequest(&device.context, exchange.data(), 5) == 0);
+    CHECK(Get<int32_t>(exchange, 272) == -6);
+    CHECK(RunCodedRequest(&device.context, update.data(), 17) == 0);
+    CHECK(Get<int32_t>(update, 272) == -6);
+    CHECK(Get<int32_t>(update, 276) == -6);
+
+    device.exchangeResult = 0;
+    device.openResult = -8;
+    CHECK(RunCodedRequest(&device.context, exchange.data(), 5) == 0);
+    CHECK(Get<int32_t>(exchange, 272) == -8);
+}
+
+/// A download module that lists numbers and opens requests.
+struct ListingModule {
+    static inline std::vector<std::string> calls;
+    static inline int32_t result = 5;
+    static int32_t Read(uint32_t kind, void* buffer, uint32_t* size, uint32_t parameter) {
+        calls.push_back("read " + std::to_string(kind) + " " + std::to_string(*size) + " " + std::to_string(parameter) +
+                        " " + std::to_string(static_cast<const uint8_t*>(buffer)[0]));
+        if (result < 0) return result;
+        if (*size == 400) {
+            for (uint32_t index = 0; index < 100; ++index) {
+                const uint32_t number = 1000 + index;
+                std::memcpy(static_cast<std::byte*>(buffer) + 4 * index, &number, 4);
+            }
+        } else {
+            std::memset(buffer, 0x61, 10);
+        }
+        *size = 10;
+        return result;
+    }
+    static int32_t OpenRequest(void* request, void*) {
+        calls.push_back("open " + std::to_string(static_cast<const uint8_t*>(request)[0]));
+        return result;
+    }
+    static int32_t ReadState(void* state) {
+        calls.push_back("state");
+        std::memcpy(state, "ready", 6);
+        return 0;
+    }
+};
+
+TEST_CASE("the download module's lists and requests come into the request block") {
+    ListingModule::calls.clear();
+    ListingModule::result = 5;
+    DownloadContext download{.version = 2,
+                             .entries = {.read = ListingModule::Read,
+                                         .readState = ListingModule::ReadState,
+                                         .openRequest = ListingModule::OpenRequest}};
+    std::vector<std::byte> list(416 + 100 * 132, std::byte{0x77});
+    Put(list, 256, uint32_t{0});
+    Put(list, 272, uint32_t{3});
+    Put(list, 276, uint32_t{0x10});
+    Put(list, 280, uint32_t{0});
+    CHECK(RunCodedRequest(&download, list.data(), 2) == 0);
+    CHECK(ListingModule::calls.at(0).starts_with("read 3 6400 16 "));
+    CHECK(Get<uint32_t>(list, 280) == 5);
+    CHECK(Get<uint32_t>(list, 284) == 10);
+    CHECK(list[288 + 9] == std::byte{0x61});
+
+    for (const uint32_t kind : {0u, 6u}) {
+        CAPTURE(kind);
+        Put(list, 272, kind);
+        CHECK(RunCodedRequest(&download, list.data(), 2) == -1);
+    }
+
+    // The large form: a cleared buffer of 13,200 bytes, or 100 numbers spread into records of 132 bytes.
+    ListingModule::calls.clear();
+    Put(list, 256, uint32_t{257});
+    Put(list, 272, uint32_t{1});
+    Put(list, 276, uint32_t{0x4});
+    CHECK(RunCodedRequest(&download, list.data(), 2) == 0);
+    CHECK(ListingModule::calls == std::vector<std::string>{"read 1 13200 4 0"});
+    CHECK(list[288 + 10] == std::byte{0});
+    CHECK(Get<uint32_t>(list, 280) == 5);
+    ListingModule::calls.clear();
+    Put(list, 276, uint32_t{0});
+    CHECK(RunCodedRequest(&download, list.data(), 2) == 0);
+    REQUIRE(ListingModule::calls.size() == 1);
+    CHECK(ListingModule::calls[0].starts_with("read 1 400 0 "));
+    CHECK(Get<uint32_t>(list, 416) == 1000);
+    CHECK(Get<uint32_t>(list, 416 + 99 * 132) == 1099);
+
+    ListingModule::result = -3;
+    Put(list, 256, uint32_t{0});
+    CHECK(RunCodedRequest(&download, list.data(), 2) == 0);
+    CHECK(Get<int32_t>(list, 260) == -3);
+
+    // Code 4: the request is opened, then its state read into the block.
+    ListingModule::calls.clear();
+    ListingModule::result = 2;
+    std::vector<std::byte> request(300);
+    request[0] = std::byte{0x42};
+    CHECK(RunCodedRequest(&download, request.data(), 4) == 0);
+    CHECK(ListingModule::calls == std::vector<std::string>{"open 66", "state"});
+    CHECK(Get<uint32_t>(request, 272) == 2);
+    CHECK(std::string_view(reinterpret_cast<const char*>(request.data() + 276)) == "ready");
+    ListingModule::result = -4;
+    CHECK(RunCodedRequest(&download, request.data(), 4) == 0);
+    CHECK(Get<int32_t>(request, 260) == -4);
+}
+
+TEST_CASE("a form of the first interface version has its number, value and data at their older places") {
+    DownloadContext download{.version = 1, .entries = {.readForm = DownloadModule::ReadForm}};
+    DownloadModule::form.assign(3232, std::byte{0});
+    auto& form = DownloadModule::form;
+    form[0] = std::byte{0x01};
+    std::memcpy(form.data() + 2, "Invoice", 7);
+    form[66] = std::byte{9};
+    form[68] = std::byte{0x20};
+    form[96] = std::byte{6};
+    form[96 + 3071] = std::byte{0xCD};
+    DownloadModule::result = 0;
+    auto request = std::make_unique<FormRequest>();
+    request->handle = 0x99;
+    request->parameters[0] = std::byte{0x42};
+    CHECK(RunCodedRequest(&download, request.get(), 3) == 0);
+    CHECK(DownloadModule::size == 3168);
+    CHECK(request->firstWord == 1);
+    CHECK(std::string_view(request->name) == "Invoice");
+    CHECK(request->firstField[0] == '\0');
+    CHECK(request->number == 9);
+    CHECK(request->value == 0x20);
+    CHECK(request->data[0] == std::byte{6});
+    CHECK(request->data[3071] == std::byte{0xCD});
+
+    // Of the second version, data that says it is longer than the field is cut to the field.
+    download.version = 2;
+    std::ranges::fill(form, std::byte{0});
+    form[160] = std::byte{0x88};
+    form[161] = std::byte{0x13};  // 5,000 bytes
+    form[160 + 3071] = std::byte{0xAB};
+    auto cut = std::make_unique<FormRequest>();
+    cut->handle = 0x99;
+    cut->parameters[0] = std::byte{0x42};
+    CHECK(RunCodedRequest(&download, cut.get(), 3) == 0);
+    CHECK(DownloadModule::size == 3232);
+    CHECK(cut->data[3071] == std::byte{0xAB});
+    CHECK(cut->dataEnd == 5160);
 }
 
 }  // namespace
