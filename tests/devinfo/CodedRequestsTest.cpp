@@ -98,6 +98,7 @@ struct ScriptedConnection {
         // stands.
         const uint32_t kind = Current()->rowKind;
         const size_t size = kind == 51 ? 88 : 76;
+        count += Current()->extraRows;
         std::vector<std::byte> rows(size_t{count} * size, std::byte{'n'});
         for (uint32_t row = 0; row < count; ++row) {
             const uint32_t number = start + row;
@@ -108,6 +109,7 @@ struct ScriptedConnection {
     }
     uint32_t rowKind = 2;
     int32_t rowStatus = 0;
+    uint32_t extraRows = 0;  // sent beyond those asked for
     static int32_t Exchange(uint64_t channel, uint32_t first, uint32_t second, uint32_t* firstOut,
                             uint32_t* secondOut) {
         Current()->calls.push_back("30 " + std::to_string(channel) + " " + std::to_string(first) + " " +
@@ -491,6 +493,19 @@ TEST_CASE("a paged list of another kind of row, or one the device refuses, has n
         CHECK(RunCodedRequest(&device.context, list.data(), 7) == 0);
         CHECK(Get<uint32_t>(list, 276) == 0);
     }
+
+    // Rows beyond those asked for do not run past the caller's table.
+    device.rowKind = 2;
+    device.rowStatus = 0;
+    device.extraRows = 2;
+    std::vector<std::byte> guarded(3 * 76 + 8, std::byte{0x5A});
+    Put(list, 264, uint32_t{1});
+    Put(list, 276, uint32_t{3});
+    Put(list, 280, guarded.data());
+    CHECK(RunCodedRequest(&device.context, list.data(), 7) == 0);
+    CHECK(Get<uint32_t>(guarded, 2 * 76) == 2);
+    CHECK(Get<uint64_t>(guarded, 3 * 76) == 0x5A5A5A5A5A5A5A5AULL);
+    device.extraRows = 0;
 
     // A channel that does not open is the list's status.
     device.openResult = -9;

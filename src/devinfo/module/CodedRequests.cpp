@@ -571,6 +571,8 @@ struct CallbackWait {
 
 struct RowListWait : CallbackWait {
     uint32_t start = 0;
+    /// The rows asked for: the caller's table has room for no more, whatever the device sends.
+    uint32_t asked = 0;
 };
 
 void OnRows(void* context, uint32_t, int32_t status, uint32_t kind, uint32_t count, const void* rows) {
@@ -586,6 +588,7 @@ void OnRows(void* context, uint32_t, int32_t status, uint32_t kind, uint32_t cou
         Store(wait.block, 276, uint32_t{0});
     } else {
         std::byte* first = table + size_t{wait.start} * size;
+        count = std::min(count, wait.asked);
         std::memcpy(first, rows, size_t{count} * size);
         for (size_t row = 0; row < count; ++row) first[row * size + textAt + 64] = std::byte{0};
     }
@@ -608,11 +611,11 @@ int32_t QueryRowList(std::byte* block, void* context) {
     if (connection.getRows == nullptr) return kMissingArgument;
     constexpr uint32_t kRowsPerRequest = 100;
     for (wait.start = 0; wait.start < Load<uint32_t>(block, 276); wait.start += kRowsPerRequest) {
-        const uint32_t count = std::min(kRowsPerRequest, Load<uint32_t>(block, 276) - wait.start);
+        wait.asked = std::min(kRowsPerRequest, Load<uint32_t>(block, 276) - wait.start);
         const bool going = wait.SendAndWait([&] {
             return connection.getRows(channel->id(), kLists[mode].object, Load<uint32_t>(block, 268),
-                                      kLists[mode].attribute, Load<uint32_t>(block, 272), wait.start, count, OnRows,
-                                      &wait);
+                                      kLists[mode].attribute, Load<uint32_t>(block, 272), wait.start, wait.asked,
+                                      OnRows, &wait);
         });
         if (!going) break;
     }
