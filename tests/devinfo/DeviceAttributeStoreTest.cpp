@@ -406,5 +406,45 @@ TEST_CASE("answers of ids asked in batches fill the rows that their groups name,
     CHECK(Text(record->iccProfiles[0].entry.name).empty());
 }
 
+TEST_CASE("a colour profile's answers fill the first row of its id, and a form's its name, the other rows stay") {
+    auto record = NewRecord();
+    record->iccProfiles.resize(2);
+    record->iccProfiles[0].entry.objectId = 0x40;
+    record->iccProfiles[1].entry.objectId = 0x40;
+    record->forms.resize(1);
+    record->forms[0].objectHandle = 0x40;
+
+    const Block name("sRGB");
+    const Block nameValue = Block(16).Set(0, {0x33, 0}).Set(2, {4}).Put(8, name);
+    const Block switches{5, 0, 0, 0, 6, 0, 0, 0};
+    Block entries(7 * 16);
+    entries.Set(0, {0xD6, 0x30}).Put(8, nameValue);            // 12502
+    entries.Set(16, {0xDB, 0x30}).Put(24, Block{1, 0, 0, 0});  // 12507
+    entries.Set(32, {0xDA, 0x30}).Put(40, Block{2, 0, 0, 0});  // 12506
+    entries.Set(48, {179}).Put(56, Block{3, 0, 0, 0});
+    entries.Set(64, {178}).Put(72, Block{4, 0, 0, 0});
+    entries.Set(80, {0x20, 0x01}).Put(88, switches);    // 288
+    entries.Set(96, {0x1C, 0x2E}).Put(104, nameValue);  // 11804
+    const Block groups = Block(16).Set(0, {0x40}).Put(8, entries);
+    const Block answer = Block(40).Set(0, {1, 0, 7, 0}).Put(8, groups);
+    std::vector<ModuleCopy> answers;
+    answers.push_back(CopyIdBatchAnswer(answer.data()));
+
+    REQUIRE(UnpackIdTableAnswers(*record, IdTable::IccProfiles, answers));
+    const IccProfileEntry& profile = record->iccProfiles[0].entry;
+    CHECK(Text(profile.name) == "sRGB");
+    CHECK(std::tuple(profile.usedFlag, profile.colorSpace, profile.resourceState, profile.codeSet) ==
+          std::tuple(1, 2, 3, 4));
+    CHECK(profile.originalNameSwitch == 5);
+    CHECK(profile.groupNameSwitch == 6);
+    CHECK(Text(record->iccProfiles[1].entry.name).empty());
+    CHECK(record->iccProfiles[1].entry.usedFlag == 0);
+    CHECK(Text(record->forms[0].name).empty());
+
+    REQUIRE(UnpackIdTableAnswers(*record, IdTable::Forms, answers));
+    CHECK(Text(record->forms[0].name) == "sRGB");
+    CHECK(record->forms[0].nameCode == 0x33);
+}
+
 }  // namespace
 }  // namespace velmo::quor

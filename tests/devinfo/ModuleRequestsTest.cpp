@@ -451,6 +451,24 @@ TEST_CASE("listings and tables come page by page, each next page with the word a
     CHECK(status.deviceError == -6);
 }
 
+TEST_CASE("a device that always has more pages is asked no more than one request collects") {
+    FakeModule module;
+    DevCommServices services;
+    DeviceQueryStatus status;
+    FakeModule::statuses.assign(200, 4);
+    const auto pages = services.QueryListPaged(status, &module.table, 1, 601, 7);
+    CHECK(IsClean(status));
+    CHECK(FakeModule::requests.size() == 100);
+    CHECK(pages.size() == 100);
+
+    FakeModule::requests.clear();
+    FakeModule::statuses.assign(500, 29);
+    const auto tables = services.ListObjectAttributes(status, &module.table, 1, 601, 2062);
+    CHECK(IsClean(status));
+    CHECK(FakeModule::requests.size() == 450);
+    CHECK(tables.size() == 450);
+}
+
 TEST_CASE("a single-attribute query asks one attribute of one object and reads the answer as it comes") {
     FakeModule module;
     DevCommServices services;
