@@ -186,6 +186,7 @@ TEST_CASE_FIXTURE(PinPointPrinter,
     WindowDriver driver([&] { result = open(&request); });
     REQUIRE_FALSE(driver.finished());
     CHECK(driver.top().message().find(L"No more than 50 custom") != std::wstring::npos);
+    CHECK(driver.top().text() == L"Printer Driver");
     driver.top().Answer(IDOK);
     driver.Finish();
     CHECK(result == IDOK);
