@@ -310,6 +310,13 @@ struct FakeModule {
         static const Block group = Block(16).Set(0, {0x65}).Set(4, {1}).Put(8, entries);
         return Answer(callback, context, Block(40).Set(0, {1}).Put(8, group));
     }
+    static int32_t ObjectAttributes(uint64_t, Callback callback, uint32_t*, const void* request, void* context) {
+        const auto& query = *static_cast<const ObjectAttributesRequest*>(request);
+        requests.push_back("13 " + std::to_string(query.header.version) + " " + std::to_string(query.objectId) + " " +
+                           std::to_string(query.attributeCount) + " " + std::to_string(query.attributes[0]));
+        if (Refused()) return -9;
+        return Answer(callback, context, Block(48));
+    }
     static int32_t Item(uint64_t, Callback callback, uint32_t*, const void* request, void* context) {
         const auto& item = *static_cast<const ItemRequest*>(request);
         requests.push_back("18 " + std::to_string(item.item) + " " + std::to_string(item.header.version));
@@ -353,6 +360,7 @@ struct FakeModule {
         table.idBatches = IdBatches;
         table.listPaged = ListPaged;
         table.item = Item;
+        table.objectAttributes = ObjectAttributes;
         table.getAttributes = Attributes;
         table.listObjects = ObjectList;
         table.listObjectAttributes = Table;
@@ -449,6 +457,32 @@ TEST_CASE("listings and tables come page by page, each next page with the word a
     FakeModule::statuses = {29, -6};
     CHECK(services.ListObjectAttributes(status, &module.table, 1, 601, 2062).empty());
     CHECK(status.deviceError == -6);
+}
+
+TEST_CASE("attributes of objects are asked one object after the other, and a refusal keeps the answers before it") {
+    FakeModule module;
+    DevCommServices services;
+    DeviceQueryStatus status;
+    const DevCommServices::ObjectAttributesItem items[] = {{101, {1056}}, {501, {209, 1016}}, {601, {2296}}};
+    CHECK(services.QueryObjectAttributes(status, &module.table, 1, items).size() == 3);
+    CHECK(IsClean(status));
+    CHECK(FakeModule::requests ==
+          std::vector<std::string>{"13 480 101 1 1056", "13 480 501 2 209", "13 480 601 1 2296"});
+
+    FakeModule::requests.clear();
+    FakeModule::refuseAt = 1;
+    CHECK(services.QueryObjectAttributes(status, &module.table, 1, items).size() == 1);
+    CHECK(status.code == DeviceQueryCode::Done);
+    CHECK(status.deviceError == -9);
+    CHECK(FakeModule::requests.size() == 2);
+
+    // A page that fails after the module took it ends the sending as well.
+    FakeModule::requests.clear();
+    FakeModule::refuseAt = -1;
+    FakeModule::statuses = {0, -4};
+    CHECK(services.QueryObjectAttributes(status, &module.table, 1, items).size() == 1);
+    CHECK(status.deviceError == -4);
+    CHECK(FakeModule::requests.size() == 2);
 }
 
 TEST_CASE("a device that always has more pages is asked no more than one request collects") {
