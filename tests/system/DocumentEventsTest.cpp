@@ -277,6 +277,12 @@ TEST_CASE_FIXTURE(Printing, "the driver's events join a filter after the codes i
     Filter filter{20, 5, 0, 3, 5, 1, 7, 0, 0};
     CHECK(Send(DOCUMENTEVENT_QUERYFILTER, nullptr, filter.data(), filter.size() * sizeof(DWORD)) == 1);
     CHECK(filter == Filter{20, 5, 0, 4, 5, 1, 7, 2, 0});
+
+    // Without a filter, or with one too short for its counts, nothing is merged.
+    CHECK(Send(DOCUMENTEVENT_QUERYFILTER, nullptr, nullptr, 0) == DOCUMENTEVENT_UNSUPPORTED);
+    Filter header{20, 5, 0, 3};
+    CHECK(Send(DOCUMENTEVENT_QUERYFILTER, nullptr, header.data(), 12) == DOCUMENTEVENT_UNSUPPORTED);
+    CHECK(header == Filter{20, 5, 0, 3});
 }
 
 TEST_CASE_FIXTURE(Printing,
