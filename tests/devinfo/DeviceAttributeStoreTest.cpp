@@ -255,6 +255,23 @@ TEST_CASE("attribute groups of several answers go into the rows of their objects
     CHECK(record->fileBoxes[0].number == 9);
     CHECK(record->userManagementLevel == 3);
 
+    // One answer of two groups: each group's attribute goes into the row of its own object.
+    auto both = NewRecord();
+    both->fileBoxes = {{.objectId = 0x10001}, {.objectId = 0x10002}};
+    Block sevenEntry(16), nineEntry(16);
+    sevenEntry.Set(0, {0x79, 0x29}).Put(8, seven);
+    nineEntry.Set(0, {0x79, 0x29}).Put(8, nine);
+    Block groups(32);
+    groups.Set(0, {0x01, 0x00, 0x01, 0x00, 1})
+        .Put(8, nineEntry)
+        .Set(16, {0x02, 0x00, 0x01, 0x00, 1})
+        .Put(24, sevenEntry);
+    std::vector<ModuleCopy> twoGroups;
+    twoGroups.push_back(ModuleCopy::Make(Block(40).Set(0, {2}).Put(8, groups).data(), kAttributeGroupsAnswer));
+    CHECK(StoreAttributeGroups(*both, twoGroups));
+    CHECK(both->fileBoxes[0].number == 9);
+    CHECK(both->fileBoxes[1].number == 7);
+
     // Entry 13 answers the device's own values.
     auto fresh = NewRecord();
     Block entries(32);
