@@ -284,17 +284,25 @@ T Get(const std::vector<std::byte>& block, size_t at) {
     return value;
 }
 
+/// The block of a paged row list (code 7): the list's mode, the object it is of, its parameter, its total and the
+/// caller's table of rows.
+std::vector<std::byte> RowList(uint32_t mode, uint32_t object, uint32_t parameter, uint32_t total,
+                               std::vector<std::byte>& rows) {
+    std::vector<std::byte> list(288);
+    Put(list, 264, mode);
+    Put(list, 268, object);
+    Put(list, 272, parameter);
+    Put(list, 276, total);
+    Put(list, 280, rows.data());
+    return list;
+}
+
 TEST_CASE("the connection's rows, settings and records come into the request block") {
     ScriptedConnection device;
 
     // Code 7: a list of 250 rows is asked a hundred at a time, each stored where it stands.
     std::vector<std::byte> rows(250 * 76);
-    std::vector<std::byte> list(288);
-    Put(list, 264, uint32_t{1});
-    Put(list, 268, uint32_t{9});
-    Put(list, 272, uint32_t{3});
-    Put(list, 276, uint32_t{250});
-    Put(list, 280, rows.data());
+    std::vector<std::byte> list = RowList(1, 9, 3, 250, rows);
     CHECK(RunCodedRequest(&device.context, list.data(), 7) == 0);
     CHECK(device.calls == std::vector<std::string>{"open 1234 5 9", "36 4037 9 1015 3 0 100",
                                                    "36 4037 9 1015 3 100 100", "36 4037 9 1015 3 200 50", "close 77"});
@@ -473,11 +481,7 @@ TEST_CASE("a form's information comes from the download module into the fields o
 TEST_CASE("a paged list of another kind of row, or one the device refuses, has no rows") {
     ScriptedConnection device;
     std::vector<std::byte> rows(3 * 88);
-    std::vector<std::byte> list(288);
-    Put(list, 264, uint32_t{0});
-    Put(list, 268, uint32_t{9});
-    Put(list, 276, uint32_t{3});
-    Put(list, 280, rows.data());
+    std::vector<std::byte> list = RowList(0, 9, 0, 3, rows);
     device.rowKind = 51;
     CHECK(RunCodedRequest(&device.context, list.data(), 7) == 0);
     CHECK(device.calls[1] == "36 4033 9 1002 0 0 3");
@@ -499,9 +503,7 @@ TEST_CASE("a paged list of another kind of row, or one the device refuses, has n
     device.rowStatus = 0;
     device.extraRows = 2;
     std::vector<std::byte> guarded(3 * 76 + 8, std::byte{0x5A});
-    Put(list, 264, uint32_t{1});
-    Put(list, 276, uint32_t{3});
-    Put(list, 280, guarded.data());
+    list = RowList(1, 9, 0, 3, guarded);
     CHECK(RunCodedRequest(&device.context, list.data(), 7) == 0);
     CHECK(Get<uint32_t>(guarded, 2 * 76) == 2);
     CHECK(Get<uint64_t>(guarded, 3 * 76) == 0x5A5A5A5A5A5A5A5AULL);
