@@ -289,6 +289,54 @@ TEST_CASE("Mixed paper sizes take the pair of the job's size, and are dropped fo
     }
 }
 
+TEST_CASE("A device whose type cannot mix sizes at 1200 dpi mixes none at that resolution, inserted tab paper too") {
+    TestCore core;
+    FitEverything(core);
+    DeviceRecord& device = core.device();
+    device.enabled.Set({FlagId::MixedPaper, FlagId::Resolution1200});
+    for (const PaperCode paper : {PaperCode::A3, PaperCode::A4}) SetPaperSizeFlag(device, paper, PaperSizeFlag::On);
+    SetPaperSizeFlag(device, PaperCode::A3, PaperSizeFlag::ShortEdgeFeed);
+    SetPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::LongEdgeFeed);
+    EnablePaperType(device, MediaId::Tab, 0, 0xFFFF);
+    core.StoreAndReopen();
+
+    // A4 with A3, and tab paper inserted into a job of a custom size, whose mixing the validation leaves as it is.
+    const auto job = [&](bool tabs) {
+        Record record = DefaultsOn(core, tabs ? PaperCode::Custom : PaperCode::A4);
+        if (tabs) {
+            record.source.selection = PaperSelection::InsertSheets;
+            record.pdl.paper.flags.Set(PaperFlag::TabInsertShiftOff);
+            record.pdl.paper.inserts.Set(InsertFlag::Tabs);
+            record.pdl.paper.tabInsertPaper = PaperCode::A4;
+        }
+        return record;
+    };
+    for (const bool conflicts : {false, true}) {
+        core.device().enabled.Assign(FlagId::Conflicts1200Dpi, conflicts);
+        core.StoreAndReopen();
+        for (const bool tabs : {false, true}) {
+            for (const int16_t resolution : {600, 1200}) {
+                CAPTURE(conflicts);
+                CAPTURE(tabs);
+                CAPTURE(resolution);
+                Record record = job(tabs);
+                record.pdl.finishing.mixedPaper = {
+                    .flags = MixedPaperFlag::On, .kind = MixedPaperKind::A3WithA4, .pattern = 3};
+                record.graphics.resolution = record.dm.dmPrintQuality = resolution;
+                const MixedPaperSettings mixed = Validated(core, record).pdl.finishing.mixedPaper;
+                if (conflicts && resolution == 1200) {
+                    CHECK(mixed.flags.word() == 0);
+                    CHECK(mixed.kind == MixedPaperKind::None);
+                    CHECK(mixed.pattern == 0);
+                } else {
+                    CHECK(mixed.isOn());
+                    CHECK(mixed.kind == MixedPaperKind::A3WithA4);
+                }
+            }
+        }
+    }
+}
+
 TEST_CASE("A device without a perfect binder forgets the whole book: its cover, its offsets and its adjustments") {
     TestCore core;
     FitEverything(core);

@@ -333,7 +333,6 @@ enum class FeatureId : uint32_t {
     PreviewPartPicking = 0x05004000,
     PuncherTypeCommand = 0x06000002,
     FinishingUnitCommands = 0x06000020,
-    MixedPaperConflicts1200Dpi = 0x07000100,
     FreeMixedPaper = 0x07100000,
     SuperSmoothingWithoutDefault = 0x07200000,
     LegacyFinishing = 0x09002000,

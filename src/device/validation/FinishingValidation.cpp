@@ -55,6 +55,7 @@ void FinishingValidator::Run() {
     if (metric()) LimitAdjustments();
     FitTwoSidedToSize();
     FitMixedPaper();
+    DropMixedPaperAt1200Dpi();
     FitBookletToSize();
     FitTwoSidedToMedia();
 
@@ -319,8 +320,13 @@ void FinishingValidator::FitMixedPaper() {
     const auto kind = mixesOneSize_ ? first : MixedKindForPaper(sides);
     if (!kind || (namesMedia() && mediaRefuse(JobFinishing::NeedsOrdinarySheets))) return ResetMixedPaperSizes();
     if (std::exchange(mixed.kind, *kind) != *kind) pdl_.output.Clear(kMixedOutputSizes);
+}
 
-    if (has(FeatureId::MixedPaperConflicts1200Dpi) && record_.graphics.resolution == 1200) mixed = {};
+/// A device whose type marks the conflict cannot mix sizes at 1200 dpi, whatever the kind of mixing.
+void FinishingValidator::DropMixedPaperAt1200Dpi() {
+    if (enabled(FlagId::Conflicts1200Dpi) && record_.graphics.resolution == 1200 && pdl_.mixedPaper.isOn()) {
+        pdl_.mixedPaper = {};
+    }
 }
 
 std::optional<MixedPaperKind> FinishingValidator::MixedKindForPaper(PrintedSides sides) const {

@@ -63,6 +63,7 @@ private:
     void LimitAdjustments();
     void FitTwoSidedToSize();
     void FitMixedPaper();
+    void DropMixedPaperAt1200Dpi();
     std::optional<MixedPaperKind> MixedKindForPaper(PrintedSides sides) const;
     void ResetMixedPaperSizes();
     void FitBookletToSize();
