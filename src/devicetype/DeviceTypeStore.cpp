@@ -51,6 +51,11 @@ std::optional<Bytes> ReadRecord(const Printer& printer, ZStringView name, size_t
 }  // namespace
 
 DeviceTypeStore::DeviceTypeStore(const Printer& printer) : printer_(printer) {
+    ClearSlots();
+}
+
+void DeviceTypeStore::ClearSlots() {
+    slots_ = {};
     for (size_t i = 0; i < kCapacity; ++i) CopyText(slots_[i].valueName, kValueNames[i]);
 }
 
@@ -193,6 +198,16 @@ bool DeviceTypeStore::SaveTypeStore() {
     bool saved = true;
     for (const ImportSlot& slot : slots_) saved &= Commit(slot);
     return saved;
+}
+
+bool DeviceTypeStore::SaveOrRevert() {
+    if (SaveTypeStore()) return true;
+    // A pseudo handle's type lives in memory only, so there is nothing else to go back to.
+    if (!printer_.isPseudo()) {
+        ClearSlots();
+        LoadTypeStore(Leftovers::Keep);
+    }
+    return false;
 }
 
 bool DeviceTypeStore::Commit(const ImportSlot& slot) const {

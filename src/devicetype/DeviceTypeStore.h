@@ -75,7 +75,12 @@ public:
     /// Makes the additions and removals last. False when any write fails; what was not committed is still pending.
     bool SaveTypeStore();
 
+    /// The same for a caller that keeps nothing pending: when the save fails, the list is read again as the printer
+    /// keeps it, so that what could not be saved is not offered as one of the printer's types.
+    bool SaveOrRevert();
+
 private:
+    void ClearSlots();
     void RepairSlots();
     void CheckStoredRecord(ImportSlot& slot, Leftovers leftovers) const;
     void CompactImportSlots();

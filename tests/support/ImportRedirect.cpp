@@ -51,6 +51,11 @@ BOOL WINAPI NoteBeep(UINT kind) {
 
 }  // namespace
 
+DWORD WINAPI RefuseDeviceTypeList(HANDLE printer, wchar_t* name, DWORD type, BYTE* data, DWORD size) {
+    if (name != nullptr && std::wstring_view(name) == L"Typetable") return ERROR_DISK_FULL;
+    return SetPrinterDataExW(printer, L"PrinterDriverData", name, type, data, size);
+}
+
 UINT WINAPI DialogNumberAsWindows(HWND dialog, int control, BOOL* translated, BOOL isSigned) {
     static auto* const system = SystemFunction<decltype(GetDlgItemInt)>(L"user32.dll", "GetDlgItemInt");
     if (!isSigned) {

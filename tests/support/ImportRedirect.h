@@ -44,6 +44,12 @@ inline UINT WINAPI JapaneseCodePage() {
 ///     const ImportRedirect numbers(ModuleHandle(), "GetDlgItemInt", DialogNumberAsWindows);
 UINT WINAPI DialogNumberAsWindows(HWND dialog, int control, BOOL* translated, BOOL isSigned);
 
+/// A stand-in for `SetPrinterDataW` that refuses the list of the printer's imported device types, as a full disk would,
+/// and writes every other value.
+///
+///     const ImportRedirect fullDisk(ModuleHandle(), "SetPrinterDataW", RefuseDeviceTypeList);
+DWORD WINAPI RefuseDeviceTypeList(HANDLE printer, wchar_t* name, DWORD type, BYTE* data, DWORD size);
+
 /// Counts the registry keys that the code linked into the test program opens, for as long as it lives.
 class RegistryKeyOpenings {
 public:

@@ -196,8 +196,9 @@ bool RegisterPendingImportedType(DriverContext& context) {
     device.functions.Set(DeviceFunction::TypeChosenByHand);
     // The stored type must not carry the mark, or choosing it would bring the mark back.
     device.holdsImportedType = 0;
-    const bool filed = profile->store().Add(device) && profile->store().SaveTypeStore() &&
-                       context.core().StoreDeviceOptions(context.deviceOptions());
+    DeviceTypeStore& store = profile->store();
+    const bool filed =
+        store.Add(device) && store.SaveOrRevert() && context.core().StoreDeviceOptions(context.deviceOptions());
     if (!filed) change.RollBack(false);
     return filed;
 }

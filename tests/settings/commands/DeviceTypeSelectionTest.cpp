@@ -5,6 +5,7 @@
 
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "settings/commands/DeviceTypeValues.h"
+#include "support/ImportRedirect.h"
 #include "support/TestContext.h"
 #include "support/TestDevice.h"
 #include "support/TestPrinter.h"
@@ -178,6 +179,31 @@ TEST_CASE_FIXTURE(
     CHECK(next->device().category == DeviceCategory::Imported);
     CHECK(keepsType());
     CHECK(Stored().type == DeviceTypeValue::kImported);
+}
+
+TEST_CASE_FIXTURE(TypeCommand,
+                  "a pending type whose list cannot be saved is not offered, and is filed by a later command") {
+    DeviceRecord& device = context->device();
+    DeviceTypeId{DeviceCategory::Imported}.AssignTo(device);
+    device.functions.Clear(DeviceFunction::TypeChosenByHand);
+    device.holdsImportedType = 1;
+    CopyText(device.typeInfo.displayName, L"Ours");
+    REQUIRE(context->core().StoreDeviceOptions(context->deviceOptions()));
+    context = MakeTestContext(printer);
+    const DeviceOptionBlock arrived = context->deviceOptions();
+    {
+        const ImportRedirect fullDisk(ModuleHandle(), "SetPrinterDataW", RefuseDeviceTypeList);
+        CHECK(List().back() != DeviceTypeValue::kImported);
+        // Taken now, the type would be the printer's chosen one, missing from its list, and no longer pending.
+        CHECK(Choose({DeviceTypeValue::kImported, L"Ours"}) == SdkResult::Failed);
+        CHECK(context->deviceOptions() == arrived);
+    }
+    CHECK(MakeTestContext(printer)->device().holdsImportedType == 1);
+
+    CHECK(List().back() == DeviceTypeValue::kImported);
+    CHECK(Choose({DeviceTypeValue::kImported, L"Ours"}) == SdkResult::Ok);
+    CHECK(MakeTestContext(printer)->userData().deviceTypeProfile()->store().FindByName(L"Ours") != nullptr);
+    CHECK(FieldText(Stored().name) == L"Ours");
 }
 
 TEST_CASE("a pending type stays pending where a customization is set up, until a printer has it") {

@@ -1660,6 +1660,31 @@ TEST_CASE("a device that is filed under a name can be chosen by it, and the gate
     CHECK(test.offers(Fn::SaddleFold));
 }
 
+TEST_CASE("a type filed or imported by command whose list cannot be saved is not offered") {
+    wchar_t folder[MAX_PATH]{};
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring path = std::wstring(folder) + L"unsaved.typ";
+    const ScopeExit remove([&] { DeleteFileW(path.c_str()); });
+    const TestCommands test(DeviceModel::Colour);
+    DeviceTypeFileValue exported{DeviceTypeFileOperation::Export, L"Exported"};
+    SetFieldText(exported.path, path);
+    REQUIRE(test.Run(SdkMode::Execute, Fn::DeviceTypeTable, SdkBuffer::Of(exported)) == Ok);
+
+    DeviceTypeFileValue filed{DeviceTypeFileOperation::StoreUnderName, L"Filed"};
+    DeviceTypeFileValue imported{DeviceTypeFileOperation::Import};
+    SetFieldText(imported.path, path);
+    for (DeviceTypeFileValue* value : {&filed, &imported}) {
+        CAPTURE(std::to_underlying(value->operation));
+        {
+            const ImportRedirect fullDisk(ModuleHandle(), "SetPrinterDataW", RefuseDeviceTypeList);
+            CHECK(test.Run(SdkMode::Execute, Fn::DeviceTypeTable, SdkBuffer::Of(*value)) == Failed);
+        }
+        CHECK(test.List<DeviceTypeValue>(Fn::DeviceType).back().type != DeviceTypeValue::kImported);
+        CHECK(test.Set<DeviceTypeValue>(Fn::DeviceType, {DeviceTypeValue::kImported, L"Filed"}) == Failed);
+        CHECK(test.Set<DeviceTypeValue>(Fn::DeviceType, {DeviceTypeValue::kImported, L"Exported"}) == Failed);
+    }
+}
+
 TEST_CASE("a type exported from one printer through its file is imported and chosen on another") {
     wchar_t folder[MAX_PATH]{};
     GetTempPathW(MAX_PATH, folder);

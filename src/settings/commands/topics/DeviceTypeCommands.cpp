@@ -51,7 +51,7 @@ bool ImportType(const SDK& command, const DeviceTypeFileValue& value) {
     name.WriteText(L"", std::size(value.name));
     P6DeviceTypeProfile& profile = ProfileOf(command);
     const std::optional<std::wstring> imported = profile.ImportTypeFile(std::wstring(FieldText(value.path)), nullptr);
-    if (!imported || !profile.store().SaveTypeStore()) return false;
+    if (!imported || !profile.store().SaveOrRevert()) return false;
     name.WriteText(*imported, std::size(value.name));
     return true;
 }
@@ -59,7 +59,7 @@ bool ImportType(const SDK& command, const DeviceTypeFileValue& value) {
 bool StoreTypeUnderName(const SDK& command, const DeviceTypeFileValue& value) {
     if (FieldText(value.name).empty()) return false;
     DeviceTypeStore& store = ProfileOf(command).store();
-    return store.Add(*CopyDeviceAs(command, FieldText(value.name))) && store.SaveTypeStore();
+    return store.Add(*CopyDeviceAs(command, FieldText(value.name))) && store.SaveOrRevert();
 }
 
 bool RunFileOperation(const SDK& command, const DeviceTypeFileValue& value) {
