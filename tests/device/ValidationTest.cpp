@@ -230,6 +230,13 @@ TEST_CASE("The binding edge follows the orientation, and the staple moves with i
     }
 }
 
+/// Sizes that mix as A3 with A4: A3 fed short edge first, A4 long edge first.
+void FeedA3WithA4(DeviceRecord& device) {
+    for (const PaperCode paper : {PaperCode::A3, PaperCode::A4}) SetPaperSizeFlag(device, paper, PaperSizeFlag::On);
+    SetPaperSizeFlag(device, PaperCode::A3, PaperSizeFlag::ShortEdgeFeed);
+    SetPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::LongEdgeFeed);
+}
+
 TEST_CASE("Mixed paper sizes take the pair of the job's size, and are dropped for a size in no pair") {
     TestCore core;
     FitEverything(core);
@@ -262,11 +269,8 @@ TEST_CASE("Mixed paper sizes take the pair of the job's size, and are dropped fo
     }
 
     // A4 pairs with A3 or with A5: a pair that the device feeds is kept, another pair takes the first it feeds.
-    DeviceRecord& reopened = core.device();
-    for (const PaperCode paper : {PaperCode::A3, PaperCode::A4}) SetPaperSizeFlag(reopened, paper, PaperSizeFlag::On);
-    SetPaperSizeFlag(reopened, PaperCode::A3, PaperSizeFlag::ShortEdgeFeed);
-    SetPaperSizeFlag(reopened, PaperCode::A4, PaperSizeFlag::LongEdgeFeed);
-    reopened.enabled.Set(FlagId::Resolution1200);
+    FeedA3WithA4(core.device());
+    core.device().enabled.Set(FlagId::Resolution1200);
     core.StoreAndReopen();
     const struct {
         MixedPaperKind asked;
@@ -294,9 +298,7 @@ TEST_CASE("A device whose type cannot mix sizes at 1200 dpi mixes none at that r
     FitEverything(core);
     DeviceRecord& device = core.device();
     device.enabled.Set({FlagId::MixedPaper, FlagId::Resolution1200});
-    for (const PaperCode paper : {PaperCode::A3, PaperCode::A4}) SetPaperSizeFlag(device, paper, PaperSizeFlag::On);
-    SetPaperSizeFlag(device, PaperCode::A3, PaperSizeFlag::ShortEdgeFeed);
-    SetPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::LongEdgeFeed);
+    FeedA3WithA4(device);
     EnablePaperType(device, MediaId::Tab, 0, 0xFFFF);
     core.StoreAndReopen();
 
