@@ -1660,7 +1660,7 @@ TEST_CASE("a device that is filed under a name can be chosen by it, and the gate
     CHECK(test.offers(Fn::SaddleFold));
 }
 
-TEST_CASE("a type filed or imported by command whose list cannot be saved is not offered") {
+TEST_CASE("a type filed or imported by command whose list cannot be saved is not offered, and the printer's stay") {
     wchar_t folder[MAX_PATH]{};
     GetTempPathW(MAX_PATH, folder);
     const std::wstring path = std::wstring(folder) + L"unsaved.typ";
@@ -1669,6 +1669,9 @@ TEST_CASE("a type filed or imported by command whose list cannot be saved is not
     DeviceTypeFileValue exported{DeviceTypeFileOperation::Export, L"Exported"};
     SetFieldText(exported.path, path);
     REQUIRE(test.Run(SdkMode::Execute, Fn::DeviceTypeTable, SdkBuffer::Of(exported)) == Ok);
+
+    DeviceTypeFileValue kept{DeviceTypeFileOperation::StoreUnderName, L"Kept"};
+    REQUIRE(test.Run(SdkMode::Execute, Fn::DeviceTypeTable, SdkBuffer::Of(kept)) == Ok);
 
     DeviceTypeFileValue filed{DeviceTypeFileOperation::StoreUnderName, L"Filed"};
     DeviceTypeFileValue imported{DeviceTypeFileOperation::Import};
@@ -1679,10 +1682,14 @@ TEST_CASE("a type filed or imported by command whose list cannot be saved is not
             const ImportRedirect fullDisk(ModuleHandle(), "SetPrinterDataW", RefuseDeviceTypeList);
             CHECK(test.Run(SdkMode::Execute, Fn::DeviceTypeTable, SdkBuffer::Of(*value)) == Failed);
         }
-        CHECK(test.List<DeviceTypeValue>(Fn::DeviceType).back().type != DeviceTypeValue::kImported);
+        // The printer's own types are offered as before.
+        const std::vector<DeviceTypeValue> offered = test.List<DeviceTypeValue>(Fn::DeviceType);
+        CHECK(std::ranges::count(offered, DeviceTypeValue::kImported, &DeviceTypeValue::type) == 1);
+        CHECK(FieldText(offered.back().name) == L"Kept");
         CHECK(test.Set<DeviceTypeValue>(Fn::DeviceType, {DeviceTypeValue::kImported, L"Filed"}) == Failed);
         CHECK(test.Set<DeviceTypeValue>(Fn::DeviceType, {DeviceTypeValue::kImported, L"Exported"}) == Failed);
     }
+    CHECK(test.Set<DeviceTypeValue>(Fn::DeviceType, {DeviceTypeValue::kImported, L"Kept"}) == Ok);
 }
 
 TEST_CASE("a type exported from one printer through its file is imported and chosen on another") {
