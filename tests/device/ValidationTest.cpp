@@ -28,6 +28,7 @@
 #include "device/validation/Validators.h"
 #include "support/DataFiles.h"
 #include "support/ImportRedirect.h"
+#include "support/ScopedMeasurement.h"
 #include "support/TestCore.h"
 #include "support/TestText.h"
 
@@ -363,6 +364,33 @@ TEST_CASE("A device without a perfect binder forgets the whole book: its cover, 
          {validated.contentShiftVertical, validated.coverShiftVertical, validated.coverShiftHorizontal,
           validated.trimAngleTop, validated.trimAngleBottom, validated.trimAngleFore, validated.trimShiftVertical}) {
         CHECK(value == 0);
+    }
+}
+
+TEST_CASE("On a metric system the print origins of each side and the binder's adjustments are kept within range") {
+    for (const bool inches : {false, true}) {
+        CAPTURE(inches);
+        const ScopedMeasurement measurement(inches ? L"1" : L"0");
+        TestCore core;
+        FitEverything(core);
+        core.device().finishing.Set(Finishing::PerfectBinding);
+        core.StoreAndReopen();
+        Record record = DefaultsOn(core, PaperCode::A4);
+        PdlFinishingSettings& asked = record.pdl.finishing;
+        asked.frontShiftRight = -80;
+        asked.backShiftTop = 51;
+        asked.contentShiftVertical = 120;
+        asked.trimAngleTop = -120;
+        asked.trimAngleFore = 101;
+        asked.trimShiftVertical = 60;
+        const PdlFinishingSettings kept = Validated(core, record).pdl.finishing;
+        // On a U.S. system the device is left to refuse them.
+        CHECK(kept.frontShiftRight == (inches ? -80 : -50));
+        CHECK(kept.backShiftTop == (inches ? 51 : 50));
+        CHECK(kept.contentShiftVertical == (inches ? 120 : 50));
+        CHECK(kept.trimAngleTop == (inches ? -120 : -100));
+        CHECK(kept.trimAngleFore == (inches ? 101 : 100));
+        CHECK(kept.trimShiftVertical == (inches ? 60 : 50));
     }
 }
 
