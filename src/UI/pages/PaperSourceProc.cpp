@@ -194,6 +194,12 @@ void PaperSourceProc::OnInitDialog() {
             tooltip().AddTool({.kind = ToolKind::Label, .control = name, .makeText = GetOwnTipText});
         }
     } else if (context().has(FeatureId::SfpMediaLibrary)) {
+        // The single-row layout chooses the medium of all pages in the first row, and those of single pages in a
+        // dialog of its own: the rows of the other selections never show.
+        for (const MediaRow& row : kMediaRows) {
+            if (row.button == control::AllPagesMediaButton) continue;
+            for (const ControlId control : {row.label, row.name, row.button}) Show(control, false);
+        }
         ShowMediaNameForButton(control::AllPagesMediaButton);
         UpdateSingleMediaLibraryRow();
         tooltip().AddTool({.kind = ToolKind::Label, .control = control::AllPagesMediaName, .makeText = GetOwnTipText});

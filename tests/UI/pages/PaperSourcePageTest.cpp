@@ -135,12 +135,31 @@ TEST_CASE("the interleaf sheets are named in the current words once the driver i
     }
 }
 
+/// A single-function printer whose media library chooses the medium of all pages in a row of the page, and those of
+/// single pages in a dialog of its own.
+void MakeSingleRowLibraryPrinter(TestSettings& test) {
+    test.device().enabled.Set(FlagId::MediaLibrary);
+    test.Reopen();
+    REQUIRE(test.context().has(FeatureId::SfpMediaLibrary));
+}
+
 TEST_CASE("the media rows of each paper selection are worked with the keyboard alone") {
-    for (const PaperSelection selection : {PaperSelection::FirstAndLast, PaperSelection::FirstSecondAndLast,
-                                           PaperSelection::Transparency, PaperSelection::AddCover}) {
-        CAPTURE(selection);
+    struct Case {
+        bool singleRow;  // the single-function printer's library
+        PaperSelection selection;
+    };
+    using enum PaperSelection;
+    for (const Case row :
+         {Case{false, FirstAndLast}, Case{false, FirstSecondAndLast}, Case{false, PaperSelection::Transparency},
+          Case{false, AddCover}, Case{true, AllPages}, Case{true, FirstAndLast}}) {
+        CAPTURE(row.singleRow);
+        CAPTURE(row.selection);
         ByTypePrinter printer;
-        printer.test.settings().source.selection = selection;
+        if (row.singleRow) {
+            printer.test.device().kind = DeviceKind::Sfp;
+            MakeSingleRowLibraryPrinter(printer.test);
+        }
+        printer.test.settings().source.selection = row.selection;
         printer.test.Reload();
         TestDialog page(printer.test.context(), DialogId::PaperSource);
         WindowDriver& driver = page.driver();
@@ -150,6 +169,74 @@ TEST_CASE("the media rows of each paper selection are worked with the keyboard a
         CHECK_MESSAGE(keys.empty(), WideToAnsi(L"Access keys:" + keys));
         const std::wstring stuck = StuckArrowKeys(driver, page.page());
         CHECK_MESSAGE(stuck.empty(), WideToAnsi(L"The arrow keys do not move:" + stuck));
+        REQUIRE(page.Cancel());
+    }
+}
+
+TEST_CASE("each paper selection shows the media rows of its own pages, and no label or button of another's") {
+    struct Row {
+        ControlId label;
+        ControlId name;
+        ControlId button;
+    };
+    const Row allPages{control::AllPagesTypeLabel, control::AllPagesMediaName, control::AllPagesMediaButton};
+    const Row first{control::FirstPageTypeLabel, control::FirstPageMediaName, control::FirstPageMediaButton};
+    const Row other{control::OtherPageTypeLabel, control::OtherPageMediaName, control::OtherPageMediaButton};
+    const Row last{control::LastPageTypeLabel, control::LastPageMediaName, control::LastPageMediaButton};
+    const Row first2nd{control::FirstPage2ndTypeLabel, control::FirstPage2ndMediaName,
+                       control::FirstPage2ndMediaButton};
+    const Row second2nd{control::SecondPage2ndTypeLabel, control::SecondPage2ndMediaName,
+                        control::SecondPage2ndMediaButton};
+    const Row other2nd{control::OtherPage2ndTypeLabel, control::OtherPage2ndMediaName,
+                       control::OtherPage2ndMediaButton};
+    const Row last2nd{control::LastPage2ndTypeLabel, control::LastPage2ndMediaName, control::LastPage2ndMediaButton};
+    const Row interleaf{control::InterleafTypeLabel, control::InterleafMediaName, control::InterleafMediaButton};
+    const Row transparency{control::TransparencyTypeLabel, control::TransparencyMediaName,
+                           control::TransparencyMediaButton};
+    const Row cover{control::CoverPageTypeLabel, control::CoverPageMediaName, control::CoverPageMediaButton};
+    const Row otherCover{control::OtherPageCoverTypeLabel, control::OtherPageCoverMediaName,
+                         control::OtherPageCoverMediaButton};
+    const Row text{control::TextPaperTypeLabel, control::TextPaperMediaName, control::TextPaperMediaButton};
+    const std::vector<Row> rows{allPages, first,     other,        last,  first2nd,   second2nd, other2nd,
+                                last2nd,  interleaf, transparency, cover, otherCover, text};
+
+    struct Case {
+        bool singleRow;  // the single-function printer's library, else the rows of each page
+        PaperSelection selection;
+        std::vector<Row> shown;
+        bool libraryButton;  // the single-function printer's dialog of single pages
+    };
+    using enum PaperSelection;
+    const Case cases[] = {
+        {true, AllPages, {allPages}, false},
+        {true, FirstAndLast, {}, true},
+        {true, FirstSecondAndLast, {}, true},
+        {true, PaperSelection::Transparency, {}, false},
+        {true, AddCover, {}, true},
+        {false, AllPages, {allPages}, false},
+        {false, FirstAndLast, {first, other, last}, false},
+        {false, FirstSecondAndLast, {first2nd, second2nd, other2nd, last2nd}, false},
+        {false, PaperSelection::Transparency, {interleaf, transparency}, false},
+        {false, AddCover, {cover, otherCover}, false},
+        {false, InsertSheets, {text}, false},
+    };
+    for (const Case& row : cases) {
+        CAPTURE(row.singleRow);
+        CAPTURE(row.selection);
+        TestSettings test(row.singleRow ? DeviceModel::Mono : DeviceModel::Colour);
+        if (row.singleRow) MakeSingleRowLibraryPrinter(test);
+        test.settings().pdl.paper.flags.Assign(PaperFlag::ByPaperType, !row.singleRow);
+        test.settings().source.selection = row.selection;
+        test.Reload();
+        TestDialog page(test.context(), DialogId::PaperSource);
+        for (const Row& media : rows) {
+            const bool shown = std::ranges::count(row.shown, media.button, &Row::button) != 0;
+            for (const ControlId control : {media.label, media.name, media.button}) {
+                CAPTURE(std::to_underlying(control));
+                CHECK(page.control(control).visible() == shown);
+            }
+        }
+        CHECK(page.control(control::SfpMediaLibraryButton).visible() == row.libraryButton);
         REQUIRE(page.Cancel());
     }
 }
