@@ -241,6 +241,41 @@ TEST_CASE("each paper selection shows the media rows of its own pages, and no la
     }
 }
 
+TEST_CASE("Paper Source with a media library offers Apply for a medium chosen, and not for a dialog only looked into") {
+    const ByTypePrinter printer;
+    TestDialog page(printer.test.context(), DialogId::PaperSource, TestDialog::Sheet::Host);
+    const ChangedPages changed(page);
+    for (const ControlId button : {control::CoversButton, control::LastPageMediaButton}) {
+        CAPTURE(std::to_underlying(button));
+        page.control(button).Click();
+        page.driver().top().Answer(IDCANCEL);
+        CHECK(changed.pages().empty());
+    }
+    ChooseInMediaLibrary(page, control::LastPageMediaButton, kPlain2Row);
+    CHECK_FALSE(changed.pages().empty());
+    REQUIRE(page.Cancel());
+}
+
+TEST_CASE("the tip of a medium's name on Paper Source goes as a button of the page opens a dialog over it") {
+    const ByTypePrinter printer;
+    TestDialog page(printer.test.context(), DialogId::PaperSource);
+    const auto tip = [] { return FindWindowW(L"CMUITOOLTIPWIN", nullptr); };
+    const Window name = page.control(control::FirstPageMediaName);
+    for (const ControlId button :
+         {control::CoversButton, control::PaperSourceInfoButton, control::DevicePictureButton, control::ViewSettings}) {
+        CAPTURE(std::to_underlying(button));
+        RECT frame{};
+        GetWindowRect(name.handle(), &frame);
+        name.Send(WM_NCHITTEST, 0, MAKELPARAM(frame.left + 3, frame.top + 3));
+        REQUIRE(tip() != nullptr);
+        page.control(button).Click();
+        REQUIRE(page.driver().depth() == 2);
+        CHECK(tip() == nullptr);
+        REQUIRE(page.driver().CancelDownTo(1));
+    }
+    REQUIRE(page.Cancel());
+}
+
 TEST_CASE("a media row's button chooses the medium of its own pages, marks the favourite and binds the job anew") {
     ByTypePrinter printer;
     TestSettings& test = printer.test;
