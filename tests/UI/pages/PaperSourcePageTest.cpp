@@ -241,6 +241,26 @@ TEST_CASE("each paper selection shows the media rows of its own pages, and no la
     }
 }
 
+TEST_CASE("Paper Source offers its sources dialog only where the printer shows which paper its trays hold") {
+    struct Case {
+        bool formToTray;
+        bool plainSourceNames;
+        bool offered;
+    };
+    for (const Case& row : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
+        CAPTURE(row.formToTray);
+        CAPTURE(row.plainSourceNames);
+        TestSettings test(DeviceModel::Colour);
+        test.device().shown.Assign(ShownFlagId::FormToTray, row.formToTray);
+        test.device().enabled.Assign(FlagId::PaperSourceNs, row.plainSourceNames);
+        test.Reopen();
+        REQUIRE(test.context().has(FeatureId::PaperSourceNs) == row.plainSourceNames);
+        TestDialog page(test.context(), DialogId::PaperSource);
+        CHECK(page.control(control::PaperSourceInfoButton).visible() == row.offered);
+        REQUIRE(page.Cancel());
+    }
+}
+
 TEST_CASE("Paper Source with a media library offers Apply for a medium chosen, and not for a dialog only looked into") {
     const ByTypePrinter printer;
     TestDialog page(printer.test.context(), DialogId::PaperSource, TestDialog::Sheet::Host);
@@ -256,23 +276,43 @@ TEST_CASE("Paper Source with a media library offers Apply for a medium chosen, a
     REQUIRE(page.Cancel());
 }
 
-TEST_CASE("the tip of a medium's name on Paper Source goes as a button of the page opens a dialog over it") {
-    const ByTypePrinter printer;
+TEST_CASE("the tip of a medium's name on Paper Source goes as a dialog opens over the page, or as the name changes") {
+    ByTypePrinter printer;
+    // The defaults keep the rows of the first and last pages, with the medium of the first left to the printer.
+    WorkingSettingsRecord& defaults = *printer.test.context().core().records().defaults;
+    defaults.source.selection = PaperSelection::FirstAndLast;
+    defaults.pdl.paper.flags.Set(PaperFlag::ByPaperType);
+    defaults.pdl.paper.firstPageMedia = {};
+    printer.test.settings().pdl.paper.firstPageMedia = kPlain2;
     TestDialog page(printer.test.context(), DialogId::PaperSource);
     const auto tip = [] { return FindWindowW(L"CMUITOOLTIPWIN", nullptr); };
     const Window name = page.control(control::FirstPageMediaName);
-    for (const ControlId button :
-         {control::CoversButton, control::PaperSourceInfoButton, control::DevicePictureButton, control::ViewSettings}) {
-        CAPTURE(std::to_underlying(button));
+    const auto showTip = [&] {
         RECT frame{};
         GetWindowRect(name.handle(), &frame);
         name.Send(WM_NCHITTEST, 0, MAKELPARAM(frame.left + 3, frame.top + 3));
         REQUIRE(tip() != nullptr);
+    };
+    for (const ControlId button :
+         {control::CoversButton, control::PaperSourceInfoButton, control::DevicePictureButton, control::ViewSettings}) {
+        CAPTURE(std::to_underlying(button));
+        showTip();
         page.control(button).Click();
         REQUIRE(page.driver().depth() == 2);
         CHECK(tip() == nullptr);
         REQUIRE(page.driver().CancelDownTo(1));
     }
+    // The pointer stays where it was as the keyboard restores the defaults, which name another medium in the row.
+    REQUIRE(name.text() == printer.name(kPlain2));
+    showTip();
+    page.control(control::RestoreDefaults).Click();
+    REQUIRE(name.text() == L"Automatic");
+    CHECK(tip() == nullptr);
+    // And as it chooses a selection without the row.
+    showTip();
+    page.control(control::PaperSelection).Select(L"Different paper for the booklet cover");
+    REQUIRE_FALSE(name.visible());
+    CHECK(tip() == nullptr);
     REQUIRE(page.Cancel());
 }
 

@@ -351,7 +351,10 @@ TEST_CASE("with the device picture, a new source for the cover or the other page
             REQUIRE(page.control(control::PaperSourcePreview).exists());
             const Window sources = page.control(list);
             REQUIRE(sources.items().size() > 2);
-            sources.Select(sources.selection() == 1 ? 2 : 1);
+            const int chosen = sources.selection() == 1 ? 2 : 1;
+            sources.Select(chosen);
+            // The source chosen stays chosen.
+            CHECK(sources.text() == sources.items()[chosen]);
             shown = ListTexts(page.page());
             REQUIRE(page.Confirm());
         }
