@@ -485,6 +485,43 @@ TEST_CASE("attributes of objects are asked one object after the other, and a ref
     CHECK(FakeModule::requests.size() == 2);
 }
 
+/// A module that takes a request at once and answers it later, from a thread of its own, as the real one does.
+struct LateModule {
+    static inline Callback callback = nullptr;
+    static inline void* context = nullptr;
+    static inline HANDLE thread = nullptr;
+    static inline const std::vector<uint32_t> values{7, 8};
+
+    static DWORD WINAPI AnswerLater(void*) {
+        Sleep(50);
+        Block answer(48);
+        answer.Set(10, {2}).PutPointer(16, values.data());
+        callback(context, 0, 0, 0, answer.data());
+        return 0;
+    }
+    static int32_t Item(uint64_t, Callback callback, uint32_t*, const void*, void* context) {
+        LateModule::callback = callback;
+        LateModule::context = context;
+        thread = CreateThread(nullptr, 0, AnswerLater, nullptr, 0, nullptr);
+        return thread != nullptr ? 0 : -1;
+    }
+};
+
+TEST_CASE("an answer that the module sends later, from a thread of its own, is waited for") {
+    Interface table{};
+    table.item = LateModule::Item;
+    DevCommServices services;
+    DeviceQueryStatus status;
+    auto item = services.QueryItem(status, &table, 1, 12);
+    WaitForSingleObject(LateModule::thread, INFINITE);
+    CloseHandle(LateModule::thread);
+    REQUIRE(item);
+    CHECK(IsClean(status));
+    std::vector<ModuleCopy> items;
+    items.push_back(std::move(*item));
+    CHECK(UnpackItemListAnswers(items) == std::vector<uint32_t>{7, 8});
+}
+
 TEST_CASE("a device that always has more pages is asked no more than one request collects") {
     FakeModule module;
     DevCommServices services;
