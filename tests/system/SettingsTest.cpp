@@ -185,6 +185,14 @@ TEST_CASE("every capability is answered alike with and without a buffer") {
     CHECK(std::ranges::count(papers, DMPAPER_A4) == 1);
     CHECK(Capability(printer, DC_PAPERNAMES) == papers.size());
     CHECK(Capability(printer, DC_DRIVER) == 0x030C);
+
+    // Without a printer to answer for there is no count, and no fault.
+    auto& ask = printer.Export<decltype(DrvDeviceCapabilities)>("DrvDeviceCapabilities");
+    std::wstring nobody = L"No such printer";
+    std::vector<WORD> none(4, 0xFFFF);
+    CHECK(ask(nullptr, nobody.data(), DC_PAPERS, none.data(), nullptr) == GDI_ERROR);
+    CHECK(none[0] == 0xFF00);
+    CHECK(crashes.events().empty());
 }
 
 TEST_CASE("a fault inside an export is reported once, and leaves the driver usable") {
