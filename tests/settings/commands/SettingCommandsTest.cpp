@@ -597,8 +597,8 @@ TEST_CASE("colour matching offers what the device's family has") {
     CHECK(test.Set<Triple>(Fn::ColourMatchingIntents, {5, 1, 0}) == Ok);
     CHECK(FieldText(quality.customProfileName).empty());
     CHECK(BytesOf(test.settings().color)[149] == std::byte{5});
-    // The vivid intent that was set reads back as itself.
-    CHECK(test.Get<Triple>(Fn::ColourMatchingIntents) == Triple{5, 1, 0});
+    // The vivid intent that was set has no code of the callers' to be told by.
+    CHECK(test.Get<Triple>(Fn::ColourMatchingIntents) == std::nullopt);
     CHECK(test.settings().pdl.quality.imageProfileId == -5);
 
     test.settings().pdl.quality.flags.Set(QualityFlag::DeviceColorMatching);

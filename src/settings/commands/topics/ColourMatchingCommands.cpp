@@ -47,6 +47,7 @@ void AssignDefaultKinds(const SDK& command) {
 
 // --- The matcher
 
+/// The code whose setting leaves the record as it is; the system's matching is told as that of the system.
 Matcher GetMatcher(const SDK& command) {
     const WorkingSettingsRecord& settings = command.settings();
     if (settings.dm.dmICMMethod == DMICMMETHOD_SYSTEM || settings.dm.dmICMMethod == DMICMMETHOD_DRIVER) {
@@ -106,19 +107,20 @@ SdkResult ResetMatcher(const SDK& command) {
 
 // --- The intents
 
-constexpr uint32_t kLastIntent = std::to_underlying(MatchingKind::VividPhoto);
-
+/// Callers tell the intents by the codes of the rendering intents, to the general one. The classic devices' vivid
+/// intent can be set by its code, but not told by one: a record that holds it, or any other kind, is not told.
 Answer<Intents> GetIntents(const SDK& command) {
+    constexpr uint32_t kLastTold = std::to_underlying(MatchingKind::General);
     Intents intents{};
     for (size_t index = 0; index < intents.size(); ++index) {
         intents[index] = std::to_underlying(command.settings().color.objects[kObjects[index]].kind);
-        if (intents[index] > kLastIntent) return std::unexpected(SdkResult::Unsupported);
+        if (intents[index] > kLastTold) return std::unexpected(SdkResult::Unsupported);
     }
     return intents;
 }
 
 bool OffersIntent(Family family, uint32_t intent) {
-    if (intent > kLastIntent) return false;
+    if (intent > std::to_underlying(MatchingKind::VividPhoto)) return false;
     switch (static_cast<MatchingKind>(intent)) {
     case MatchingKind::AbsoluteColorimetric: return family == Family::ExternalController;
     case MatchingKind::General: return family != Family::ExternalController;
@@ -175,8 +177,14 @@ SdkResult ResetIntents(const SDK& command) {
     return SdkResult::Ok;
 }
 
+/// Every mode but the default needs the caller's buffer, also the modes that the command lacks.
+SdkResult MatcherCommand(const SDK& command) {
+    if (!command.buffer && command.mode != SdkMode::SetDefault) return SdkResult::Failed;
+    return Setting<GetMatcher, SetMatcher, ResetMatcher>(command);
+}
+
 constexpr CommandRow kRows[] = {
-    {SdkFunctionId::ColourMatchingMode, Setting<GetMatcher, SetMatcher, ResetMatcher>},
+    {SdkFunctionId::ColourMatchingMode, MatcherCommand},
     {SdkFunctionId::ColourMatchingIntents, Setting<GetIntents, SetIntents, ResetIntents>},
 };
 
