@@ -128,8 +128,11 @@ public:
 
     STDMETHODIMP QueryDeviceNamespace(BSTR* defaultNamespace) override {
         if (defaultNamespace == nullptr) return E_INVALIDARG;
-        *defaultNamespace = MakeBstr(UriOf(Namespace::Private)).release();
-        return *defaultNamespace ? S_OK : E_OUTOFMEMORY;
+        *defaultNamespace = nullptr;
+        return WithHandler(L"QueryDeviceNamespace", [&] {
+            *defaultNamespace = MakeBstr(UriOf(Namespace::Private)).release();
+            return *defaultNamespace ? S_OK : E_OUTOFMEMORY;
+        });
     }
 
     STDMETHODIMP ConvertPrintTicketToDevMode(IXMLDOMDocument2* ticket, ULONG inputSize, DEVMODEW* input,

@@ -678,5 +678,246 @@ TEST_CASE_FIXTURE(Conversions, "validation leaves one width and one height in th
     }
 }
 
+/// A case that starts from the printer's defaults after `base`, which the provider is given first, then applies the
+/// ticket of `elements`.
+struct BasedCase {
+    const char* name;
+    std::function<void(Record&)> base;
+    std::wstring elements;
+    std::function<bool(const Record&)> holds;
+};
+
+TEST_CASE_FIXTURE(Conversions, "a ticket's paper source is found by its keyword, and ends a selection by paper type") {
+    const auto from = [](PaperSource source, PaperSelection selection = PaperSelection::AllPages) {
+        return [=](Record& r) {
+            r.setDefaultSource(source);
+            r.source.selection = selection;
+        };
+    };
+    const auto bin = [](std::wstring_view option) { return FeatureXml(L"k:PageInputBin", option); };
+    const BasedCase cases[] = {
+        {"third drawer", from(PaperSource::Drawer1), bin(L"p:Cassette3"),
+         [](const Record& r) { return r.defaultSource() == PaperSource::Drawer3; }},
+        {"under another prefix", from(PaperSource::Drawer1), bin(L"k:Cassette2"),
+         [](const Record& r) { return r.defaultSource() == PaperSource::Drawer2; }},
+        {"bypass", from(PaperSource::Drawer1), bin(L"k:Manual"),
+         [](const Record& r) { return r.defaultSource() == PaperSource::StackBypass; }},
+        {"in other letters", from(PaperSource::Drawer1), bin(L"p:cassette2"),
+         [](const Record& r) { return r.defaultSource() == PaperSource::Auto; }},
+        {"unknown", from(PaperSource::Drawer1), bin(L"p:Cassette99"),
+         [](const Record& r) { return r.defaultSource() == PaperSource::Auto; }},
+        {"film pages follow", from(PaperSource::Drawer1, PaperSelection::Transparency), bin(L"p:Cassette2"),
+         [](const Record& r) {
+             return r.defaultSource() == PaperSource::Drawer2 && r.source.filmSource == PaperSource::Drawer2;
+         }},
+        {"out of the first, second and last pages", from(PaperSource::ByPaperType, PaperSelection::FirstSecondAndLast),
+         bin(L"p:Cassette1"),
+         [](const Record& r) {
+             return r.defaultSource() == PaperSource::Drawer1 && r.source.firstPage == PaperSource::Auto &&
+                    r.source.secondPage == PaperSource::Auto && r.source.lastPage == PaperSource::Auto;
+         }},
+        {"out of film pages", from(PaperSource::ByPaperType, PaperSelection::Transparency), bin(L"p:Cassette1"),
+         [](const Record& r) {
+             return r.defaultSource() == PaperSource::Auto && r.source.filmSource == PaperSource::Drawer1 &&
+                    r.source.interleafSource == PaperSource::Auto;
+         }},
+    };
+    for (const BasedCase& c : cases) {
+        INFO(std::string(c.name));
+        provider.Rebind();
+        provider.ToTicket(Settings(c.base));
+        CHECK(c.holds(Load(provider.ToSettings(MakeTicket(c.elements)))));
+    }
+
+    struct Written {
+        std::function<void(Record&)> base;
+        const wchar_t* option;
+    };
+    const Written written[] = {
+        {from(PaperSource::Drawer2), L"p:Cassette2"},
+        {from(PaperSource::Drawer3), L"p:Cassette3"},
+        {from(PaperSource::Auto), L"k:AutoSelect"},
+        {[from](Record& r) {
+             from(PaperSource::Drawer1, PaperSelection::Transparency)(r);
+             r.source.filmSource = PaperSource::Drawer2;
+         },
+         L"p:Cassette2"},
+    };
+    for (const Written& w : written) {
+        CAPTURE(WideToAnsi(w.option));
+        const XmlDocument ticket = provider.ToTicket(Settings(w.base));
+        CHECK(Ticket(*ticket).option(L"PageInputBin").attribute(L"name") == w.option);
+    }
+}
+
+TEST_CASE_FIXTURE(Conversions, "colour with detection is the automatic mode, and black and white stays so") {
+    const std::wstring colour = FeatureXml(L"k:PageOutputColor", L"k:Color");
+    const std::wstring mono = FeatureXml(L"k:PageOutputColor", L"k:Monochrome");
+    const std::wstring detect = FeatureXml(L"p:PageOutputColorAutoDetection", L"p:OutputColorAutoDetection");
+    const std::wstring noDetect = FeatureXml(L"p:PageOutputColorAutoDetection", L"p:None");
+    struct Case {
+        const char* name;
+        std::wstring before;
+        OutputColor modeBefore;
+        std::wstring elements;
+        OutputColor mode;
+    };
+    const Case cases[] = {
+        {"colour, detected", mono, OutputColor::Monochrome, colour + detect, OutputColor::Auto},
+        {"colour, not detected", colour + detect, OutputColor::Auto, colour + noDetect, OutputColor::Color},
+        {"black and white, detected", colour, OutputColor::Color, mono + detect, OutputColor::Monochrome},
+        {"detection alone", mono, OutputColor::Monochrome, detect, OutputColor::Monochrome},
+        {"unknown", colour + detect, OutputColor::Auto, FeatureXml(L"k:PageOutputColor", L"k:color"),
+         OutputColor::Auto},
+    };
+    for (const Case& c : cases) {
+        INFO(std::string(c.name));
+        provider.Rebind();
+        REQUIRE(Load(provider.ToSettings(MakeTicket(c.before))).graphics.colorMode == c.modeBefore);
+        CHECK(Load(provider.ToSettings(MakeTicket(c.elements))).graphics.colorMode == c.mode);
+    }
+
+    // The provider was bound on the printer's colour; the record's automatic mode is what is written.
+    provider.Rebind();
+    const XmlDocument written = provider.ToTicket(provider.ToSettings(MakeTicket(colour + detect)));
+    CHECK(Ticket(*written).GetTicketOption(L"PageOutputColor") == L"Color");
+    CHECK(Ticket(*written).GetTicketOption(L"PageOutputColorAutoDetection") == L"OutputColorAutoDetection");
+    const XmlDocument colourTicket = provider.ToTicket(provider.ToSettings(MakeTicket(colour + noDetect)));
+    CHECK(Ticket(*colourTicket).GetTicketOption(L"PageOutputColorAutoDetection") == L"None");
+}
+
+TEST_CASE_FIXTURE(Conversions, "the punched edge is the bound edge as the sheet lies") {
+    struct Case {
+        BindingEdge edge;
+        short orientation;
+        PagesPerSheet pages;
+        const wchar_t* option;
+    };
+    const Case cases[] = {
+        // The printer binds at the left and on the short edge that comes first.
+        {BindingEdge::LongLeft, DMORIENT_PORTRAIT, PagesPerSheet::Unset, L"LeftEdge"},
+        {BindingEdge::ShortTop, DMORIENT_PORTRAIT, PagesPerSheet::Unset, L"TopEdge"},
+        {BindingEdge::LongLeft, DMORIENT_LANDSCAPE, PagesPerSheet::Unset, L"TopEdge"},
+        {BindingEdge::ShortBottom, DMORIENT_LANDSCAPE, PagesPerSheet::Unset, L"LeftEdge"},
+        // Two pages on a portrait sheet turn it; four do not.
+        {BindingEdge::LongLeft, DMORIENT_PORTRAIT, PagesPerSheet::Two, L"TopEdge"},
+        {BindingEdge::LongLeft, DMORIENT_PORTRAIT, PagesPerSheet::Four, L"LeftEdge"},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(&c - cases);
+        const SettingsBuffer settings = Settings([&](Record& r) {
+            r.dm.dmOrientation = c.orientation;
+            // One-sided pages are bound at the left; the top is the short edge of two-sided ones.
+            const bool shortEdge = c.edge >= BindingEdge::ShortTop;
+            r.dm.dmDuplex = shortEdge ? DMDUP_HORIZONTAL : DMDUP_SIMPLEX;
+            r.page.flags.Assign(PageFlag::TwoSided, shortEdge);
+            r.layout.bindingEdge = c.edge;
+            if (c.pages != PagesPerSheet::Unset) {
+                r.page.layout = PageLayout::MultiplePages;
+                r.layout.pagesPerSheet = c.pages;
+            }
+            r.finishing.flags.Assign(FinishingFlag::Punch, true);
+            r.pdl.finishing.punchType = PunchType::On;
+        });
+        REQUIRE(Load(settings).layout.bindingEdge == c.edge);
+        const XmlDocument written = provider.ToTicket(settings);
+        CHECK(Ticket(*written).GetTicketOption(L"DocumentHolePunch") == c.option);
+    }
+    // Without punching, the edge is none.
+    const XmlDocument unpunched =
+        provider.ToTicket(Settings([](Record& r) { r.finishing.flags.Assign(FinishingFlag::Punch, false); }));
+    CHECK(Ticket(*unpunched).GetTicketOption(L"DocumentHolePunch") == L"None");
+}
+
+TEST_CASE_FIXTURE(Conversions, "any punched edge of a ticket punches the holes of its kind, or those set before") {
+    const std::wstring right = FeatureXml(L"k:DocumentHolePunch", L"k:RightEdge");
+    const auto kind = [](std::wstring_view option) { return FeatureXml(L"p:DocumentHolePunchType", option); };
+    struct Case {
+        const char* name;
+        std::wstring before;
+        std::wstring elements;
+        PunchType holes;
+    };
+    // A unit of two or four holes, whose holes are always chosen.
+    StoreDeviceRecord(provider.printer(), [](DeviceRecord& device) { device.punchKinds = PunchKind::TwoOrFourHoles; });
+    const std::wstring four = right + kind(L"p:French4Holes");
+    const Case cases[] = {
+        {"an edge that is not bound, two holes", L"", right + kind(L"p:ISO2Holes"), PunchType::TwoHoles},
+        {"four holes", right + kind(L"p:ISO2Holes"), four, PunchType::FourHoles},
+        {"no kind given", four, right, PunchType::FourHoles},
+        {"an unknown kind", four, right + kind(L"p:Holes99"), PunchType::FourHoles},
+    };
+    for (const Case& c : cases) {
+        INFO(std::string(c.name));
+        provider.Rebind();
+        provider.ToSettings(MakeTicket(c.before));
+        const Record record = Load(provider.ToSettings(MakeTicket(c.elements)));
+        CHECK(record.finishing.flags.has(FinishingFlag::Punch));
+        CHECK(record.pdl.finishing.punchType == c.holes);
+    }
+}
+
+TEST_CASE_FIXTURE(Conversions,
+                  "a ticket's size must be named as the printer names it, and its measures count only "
+                  "for the custom size") {
+    const auto a4 = [](Record& r) {
+        r.setPaperSize(PaperCode::A4);
+        r.setPaperExtent({2100, 2970});
+    };
+    const auto isA4 = [](const Record& r) {
+        return r.paperSize() == PaperCode::A4 && r.paperExtent() == PaperExtent{2100, 2970};
+    };
+    const std::wstring measures = ParameterXml(L"k:PageMediaSizeMediaSizeWidth", L"150000") +
+                                  ParameterXml(L"k:PageMediaSizeMediaSizeHeight", L"222000");
+    const BasedCase cases[] = {
+        {"in other letters", a4, FeatureXml(L"k:PageMediaSize", L"k:isoa5"), isA4},
+        {"a user form that is not there", a4, FeatureXml(L"k:PageMediaSize", L"p:UserForm999"), isA4},
+        {"measures for a standard size", a4, FeatureXml(L"k:PageMediaSize", L"k:ISOA5") + measures,
+         [](const Record& r) { return r.paperSize() == PaperCode::A5 && r.paperExtent() == PaperExtent{1480, 2100}; }},
+        {"measures alone", a4, measures, isA4},
+    };
+    for (const BasedCase& c : cases) {
+        INFO(std::string(c.name));
+        provider.Rebind();
+        provider.ToTicket(Settings(c.base));
+        CHECK(c.holds(Load(provider.ToSettings(MakeTicket(c.elements)))));
+    }
+
+    // A custom size is written with its measures in micrometres, once.
+    const XmlDocument written = provider.ToTicket(Settings([](Record& r) {
+        r.setPaperSize(PaperCode::Custom);
+        r.setPaperExtent({1500, 2220});
+    }));
+    const Ticket ticket(*written);
+    CHECK(ticket.GetTicketOption(L"PageMediaSize") == L"CustomMediaSize");
+    REQUIRE(ticket.parameters(L"PageMediaSizeMediaSizeWidth").size() == 1);
+    CHECK(ticket.parameters(L"PageMediaSizeMediaSizeWidth").front().value().integer() == 150000);
+    REQUIRE(ticket.parameters(L"PageMediaSizeMediaSizeHeight").size() == 1);
+    CHECK(ticket.parameters(L"PageMediaSizeMediaSizeHeight").front().value().integer() == 222000);
+}
+
+TEST_CASE_FIXTURE(Conversions,
+                  "copies that a signed 16-bit count cannot hold, and a booklet without sides, change "
+                  "nothing") {
+    const auto three = [](Record& r) {
+        r.dm.dmCopies = 3;
+        r.page.layout = PageLayout::Normal;
+    };
+    const auto holds = [](const Record& r) { return r.dm.dmCopies == 3 && r.page.layout == PageLayout::Normal; };
+    const BasedCase cases[] = {
+        {"negative", three, ParameterXml(L"k:JobCopiesAllDocuments", L"-5"), holds},
+        {"32768", three, ParameterXml(L"k:JobCopiesAllDocuments", L"32768"), holds},
+        {"booklet without a duplex option", three, FeatureXml(L"k:DocumentBinding", L"k:Booklet"), holds},
+        {"seven", three, ParameterXml(L"k:JobCopiesAllDocuments", L"7"),
+         [](const Record& r) { return r.dm.dmCopies == 7; }},
+    };
+    for (const BasedCase& c : cases) {
+        INFO(std::string(c.name));
+        provider.Rebind();
+        provider.ToTicket(Settings(c.base));
+        CHECK(c.holds(Load(provider.ToSettings(MakeTicket(c.elements)))));
+    }
+}
+
 }  // namespace
 }  // namespace velmo
