@@ -919,5 +919,39 @@ TEST_CASE_FIXTURE(Conversions,
     }
 }
 
+TEST_CASE_FIXTURE(Conversions, "a medium is found by its keyword under any prefix, in its own letters only") {
+    struct Case {
+        const wchar_t* option;
+        MediaId media;
+    };
+    for (const Case c : {Case{L"p:Plain", MediaId::Plain}, Case{L"k:Recycled", MediaId::Recycled},
+                         Case{L"k:plain", MediaId::Thin}}) {
+        CAPTURE(WideToAnsi(c.option));
+        provider.Rebind();
+        const Record record = Load(provider.ToSettings(
+            MakeTicket(FeatureXml(L"k:PageInputBin", L"p:None") + FeatureXml(L"k:PageMediaType", c.option))));
+        CHECK(record.pdl.paper.jobMedia == MediaChoice{BrandId::BuiltIn, c.media});
+    }
+}
+
+TEST_CASE_FIXTURE(Conversions, "a record is written as collated only when its fields say that it collates") {
+    struct Case {
+        short collate;
+        DWORD fields;
+        const wchar_t* option;
+    };
+    for (const Case c : {Case{DMCOLLATE_TRUE, DM_COLLATE, L"Collated"}, Case{DMCOLLATE_TRUE, 0, L"Uncollated"},
+                         Case{DMCOLLATE_FALSE, DM_COLLATE, L"Uncollated"}}) {
+        CAPTURE(c.fields);
+        CAPTURE(c.collate);
+        SettingsBuffer settings = GetDefaultSettings(provider.printer());
+        Record record = Load(settings);
+        record.dm.dmCollate = c.collate;
+        record.dm.dmFields = c.fields != 0 ? record.dm.dmFields | DM_COLLATE : record.dm.dmFields & ~DM_COLLATE;
+        settings.bytes() = SerializeRecord(context->core(), record);
+        CHECK(Ticket(*provider.ToTicket(settings)).GetTicketOption(L"DocumentCollate") == c.option);
+    }
+}
+
 }  // namespace
 }  // namespace velmo
