@@ -246,6 +246,27 @@ TEST_CASE("what the device lacks, and what the ticket rules out, is marked") {
     }
 }
 
+TEST_CASE("a printer of the default device type has the device choose every paper source") {
+    TestProvider provider;
+    const auto marks = [&] {
+        std::wstring text;
+        const XmlDocument document = provider.GetCapabilities();
+        for (const XmlElement& option : Capabilities(*document).options(L"PageInputBin")) {
+            text += std::wstring(SkipNamespacePrefix(option.attribute(L"constrained"))) + L" ";
+        }
+        return text;
+    };
+    const std::wstring free = marks();
+    REQUIRE(!free.empty());
+    CHECK(free.find(L"DeviceSettings") == std::wstring::npos);
+
+    StoreDeviceRecord(provider.printer(), [](DeviceRecord& device) { device.category = DeviceCategory::Default; });
+    provider.Rebind();
+    std::wstring constrained;
+    for (size_t count = std::ranges::count(free, L' '); count > 0; --count) constrained += L"DeviceSettings ";
+    CHECK(marks() == constrained);
+}
+
 TEST_CASE("the pages per sheet and the most copies are those that the device allows") {
     TestProvider provider;
     const auto pagesPerSheet = [&] {

@@ -924,8 +924,8 @@ TEST_CASE_FIXTURE(Conversions, "a medium is found by its keyword under any prefi
         const wchar_t* option;
         MediaId media;
     };
-    for (const Case c : {Case{L"p:Plain", MediaId::Plain}, Case{L"k:Recycled", MediaId::Recycled},
-                         Case{L"k:plain", MediaId::Thin}}) {
+    for (const Case c :
+         {Case{L"p:Plain", MediaId::Plain}, Case{L"k:Recycled", MediaId::Recycled}, Case{L"k:plain", MediaId::Thin}}) {
         CAPTURE(WideToAnsi(c.option));
         provider.Rebind();
         const Record record = Load(provider.ToSettings(
@@ -951,6 +951,15 @@ TEST_CASE_FIXTURE(Conversions, "a record is written as collated only when its fi
         settings.bytes() = SerializeRecord(context->core(), record);
         CHECK(Ticket(*provider.ToTicket(settings)).GetTicketOption(L"DocumentCollate") == c.option);
     }
+}
+
+TEST_CASE_FIXTURE(Conversions, "the settings that one conversion leaves are those that the next one's keywords ask") {
+    // The first ticket makes the job two-sided on the long edge, where staples at the top bind nowhere.
+    REQUIRE(provider.ToSettings(MakeTicket(kLongEdge))->dmDuplex == DMDUP_VERTICAL);
+    const Record record =
+        Load(provider.ToSettings(MakeTicket(kCollated + FeatureXml(L"k:DocumentStaple", L"k:StapleDualTop"))));
+    CHECK(record.dm.dmDuplex == DMDUP_VERTICAL);
+    CHECK_FALSE(record.finishing.flags.has(FinishingFlag::Staple));
 }
 
 }  // namespace
