@@ -355,5 +355,39 @@ TEST_CASE("the printable area turns with the page") {
     CHECK(area.property(L"ExtentHeight").value().integer() < 210000);
 }
 
+TEST_CASE("the printable area is that of the printer's own paper, in micrometres, turned with the page") {
+    const TestProvider provider;
+    const auto context = MakeTestContext(provider.printer(), kPlainRequest);
+    const auto papers = context->core().paperSizes();
+    for (const PaperCode code : {PaperCode::A4, PaperCode::A5}) {
+        const auto paper = std::ranges::find(papers, code, &PaperSizeEntry::code);
+        REQUIRE(paper != papers.end());
+        const PaperExtent size = paper->size;
+        const ImageableArea area = paper->area;
+        REQUIRE(area.right > area.left);
+        const std::wstring option = code == PaperCode::A4 ? L"k:ISOA4" : L"k:ISOA5";
+        for (const bool landscape : {false, true}) {
+            CAPTURE(landscape);
+            const XmlDocument document = provider.GetCapabilities(
+                MakeTicket(FeatureXml(L"k:PageMediaSize", option) +
+                           FeatureXml(L"k:PageOrientation", landscape ? L"k:Landscape" : L"k:Portrait")));
+            const XmlElement imageable = Capabilities(*document).Find(L"PageImageableSize");
+            const XmlElement printable = imageable.property(L"ImageableArea");
+            const auto value = [](const XmlElement& owner, std::wstring_view name) {
+                return owner.property(name).value().integer().value_or(-1);
+            };
+            const auto turned = [&](int32_t across, int32_t down) {
+                return landscape ? std::pair(down * 100, across * 100) : std::pair(across * 100, down * 100);
+            };
+            CHECK(std::pair(value(imageable, L"ImageableSizeWidth"), value(imageable, L"ImageableSizeHeight")) ==
+                  turned(size.width, size.length));
+            CHECK(std::pair(value(printable, L"OriginWidth"), value(printable, L"OriginHeight")) ==
+                  turned(area.left, area.top));
+            CHECK(std::pair(value(printable, L"ExtentWidth"), value(printable, L"ExtentHeight")) ==
+                  turned(area.right - area.left, area.bottom - area.top));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velmo
