@@ -340,16 +340,17 @@ TEST_CASE("the large picture names a part and its source in a tip below it, unti
     const Window picture = popup.control(control::DevicePreviewPicture);
     const std::vector<DeviceArea> areas = AreasOf(picture, test.context(), test.settings());
     const auto tipAt = [&](POINT point) { return TipOnResting(popup.driver(), picture, point).window; };
+    // What a click on the part does, below its name.
+    const std::wstring pick =
+        L"\nClick to select it. When you close Printer View, the Paper Source page puts the cursor in its paper source "
+        L"list.";
     const struct {
         DevicePart part;
-        const wchar_t* tip;
+        std::wstring tip;
     } cases[] = {
-        {DevicePart::FirstPage,
-         L"First page: Drawer 2\nClick to mark it. The Paper Source page then goes to its list."},
-        {DevicePart::OtherPages,
-         L"Other pages: Drawer 1\nClick to mark it. The Paper Source page then goes to its list."},
-        {DevicePart::LastPage,
-         L"Last page: Multi-purpose tray\nClick to mark it. The Paper Source page then goes to its list."},
+        {DevicePart::FirstPage, L"First page: Drawer 2" + pick},
+        {DevicePart::OtherPages, L"Other pages: Drawer 1" + pick},
+        {DevicePart::LastPage, L"Last page: Multi-purpose tray" + pick},
     };
     for (const auto& row : cases) {
         CAPTURE(WideToAnsi(row.tip));
