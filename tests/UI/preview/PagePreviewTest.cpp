@@ -430,6 +430,75 @@ TEST_CASE("a corner where the binding leaves no staple offers none, and a click 
     }
 }
 
+TEST_CASE(
+    "a click on each corner of the sheet staples there, or takes the staple away, where the binding leaves it "
+    "open, and does nothing and offers no Apply where it does not") {
+    // The printers of the home market bind along every edge, and staple in every corner.
+    const test::ScratchFile home(L"Class5003.xpd", test::MakeDriverDataVariant("General { ProductClass value=5003 }"));
+    using enum StaplePosition;
+    const struct {
+        bool everyEdge;
+        BindingEdge bound;
+        // Corners that the binding leaves open, the first stapled before the clicks, and those it closes.
+        StaplePosition staple, open;
+        std::vector<StaplePosition> closed;
+    } bindings[] = {
+        {false, BindingEdge::LongLeft, LowerLeft, UpperLeft, {UpperRight, LowerRight}},
+        {false, BindingEdge::ShortTop, UpperRight, UpperLeft, {LowerLeft, LowerRight}},
+        {true, BindingEdge::LongRight, UpperRight, LowerLeft, {}},
+        {true, BindingEdge::ShortBottom, LowerRight, UpperLeft, {}},
+    };
+    for (const auto& binding : bindings) {
+        for (const bool stapled : {true, false}) {
+            CAPTURE(std::to_underlying(binding.bound));
+            CAPTURE(stapled);
+            TestSettings test(DeviceModel::Colour, Audience::Dialogs,
+                              binding.everyEdge ? std::vector{home.path()} : std::vector<std::wstring>{});
+            if (binding.everyEdge) test.Rebuild();
+            test.settings().dm.dmOrientation = DMORIENT_PORTRAIT;
+            test.settings().finishing.staplePosition = binding.staple;
+            test.settings().layout.bindingEdge = binding.bound;
+            test.Reload();
+            if (stapled) test.Select(SettingId::FinishingMethod, "STAPLE");
+            REQUIRE(test.settings().layout.bindingEdge == binding.bound);
+            REQUIRE(test.settings().finishing.staplePosition == binding.staple);
+            REQUIRE(test.settings().finishing.flags.has(FinishingFlag::Staple) == stapled);
+            TestDialog page(test.context(), DialogId::Finishing, TestDialog::Sheet::Host);
+            const ChangedPages changed(page);
+            const Window preview = page.control(control::FinishingPreview);
+            const RECT sheet = SheetIn(preview.handle(), test.settings().page.flags.has(PageFlag::TwoSided));
+            const auto click = [&](StaplePosition corner) {
+                const bool left = corner == UpperLeft || corner == LowerLeft;
+                const bool top = corner == UpperLeft || corner == UpperRight;
+                const POINT at{left ? sheet.left + 2 : sheet.right - 3, top ? sheet.top + 2 : sheet.bottom - 3};
+                RestPointer(page.driver(), preview, at);
+                preview.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+            };
+            const auto stapledAt = [&](bool on, StaplePosition at) {
+                CHECK(test.settings().finishing.flags.has(FinishingFlag::Staple) == on);
+                CHECK(std::to_underlying(test.settings().finishing.staplePosition) == std::to_underlying(at));
+            };
+
+            for (const StaplePosition corner : binding.closed) {
+                CAPTURE(std::to_underlying(corner));
+                click(corner);
+                stapledAt(stapled, binding.staple);
+                CHECK(changed.pages().empty());
+            }
+            // On the staple it goes; on the same corner of a job without one it comes.
+            click(binding.staple);
+            stapledAt(!stapled, binding.staple);
+            const size_t told = changed.pages().size();
+            CHECK(told > 0);
+            // Another open corner staples there, stapled before or not.
+            click(binding.open);
+            stapledAt(true, binding.open);
+            CHECK(changed.pages().size() > told);
+            REQUIRE(page.Cancel());
+        }
+    }
+}
+
 TEST_CASE("only an edge that the pages may be bound along, and are not yet, offers a binding") {
     TestSettings test(DeviceModel::Colour);
     test.settings().dm.dmOrientation = DMORIENT_PORTRAIT;
