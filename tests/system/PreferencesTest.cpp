@@ -10,11 +10,13 @@
 #include "ids/DeviceSettings.h"
 #include "ids/Favourites.h"
 #include "ids/Finishing.h"
+#include "ids/FinishingDialogs.h"
 #include "ids/MainPages.h"
 #include "ids/PageSetup.h"
 #include "ids/PaperSource.h"
 #include "ids/Quality.h"
 #include "ids/SettingPages.h"
+#include "ids/Wizard.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
 
@@ -65,6 +67,15 @@ TEST_CASE("an edit on each page reaches the returned record, but only with OK") 
     }
 }
 
+/// The record that OK handed back is the one that the next call's merge makes of it, byte for byte.
+void CheckKeptByMerge(const TestPrinter& printer, const SettingsBuffer& chosen) {
+    const Bytes& handed = chosen.bytes();
+    const Bytes merged = MergeSettings(printer, chosen).bytes();
+    REQUIRE(merged.size() == handed.size());
+    const auto differ = std::ranges::mismatch(merged, handed);
+    CHECK_MESSAGE(differ.in1 == merged.end(), "the first byte that differs: ", differ.in1 - merged.begin());
+}
+
 TEST_CASE("a record that OK hands back after a switch of the paper selection comes back the same from the merge") {
     // The monochrome printer has no sheets to insert.
     for (const auto& [model, offered] : {std::pair{DeviceModel::Colour, 6U}, std::pair{DeviceModel::Mono, 5U}}) {
@@ -88,13 +99,108 @@ TEST_CASE("a record that OK hands back after a switch of the paper selection com
             sheet.Answer(IDOK);
             driver.Finish();
             REQUIRE(chosen.has_value());
-            const Bytes& handed = chosen->bytes();
-            const Bytes merged = MergeSettings(printer, *chosen).bytes();
-            REQUIRE(merged.size() == handed.size());
-            const auto differ = std::ranges::mismatch(merged, handed);
-            CHECK_MESSAGE(differ.in1 == merged.end(), "the first byte that differs: ", differ.in1 - merged.begin());
+            CheckKeptByMerge(printer, *chosen);
         }
         CHECK(choices == offered);
+    }
+}
+
+/// The sheet on `start`, with `edit` made and then OK, as a user does who looks at another page before OK.
+SettingsBuffer ChooseInSheet(const TestPrinter& printer, const SettingsBuffer& start,
+                             const std::function<void(WindowDriver& driver, const Window& sheet)>& edit) {
+    std::optional<SettingsBuffer> chosen;
+    WindowDriver driver([&] { chosen = EditSettings(printer, start); });
+    const Window sheet = driver.top();
+    edit(driver, sheet);
+    sheet.SelectPage(L"Basic Settings");
+    sheet.Answer(IDOK);
+    driver.Finish();
+    REQUIRE(chosen.has_value());
+    return *chosen;
+}
+
+/// Starts the booklet wizard from the sheet's page of wizards and takes it to Finish with a cover of its own.
+void RunBookletWizardWithCover(WindowDriver& driver, const Window& sheet) {
+    sheet.SelectPage(L"Wizard").control(control::WizardBookletChoice).Click();
+    Window step = driver.top();
+    step.control(control::Ok).Click();
+    const Window paper = driver.top();
+    paper.control(control::BookletWithCover).Click();
+    paper.control(control::HandoutSources).Select(1);
+    paper.control(control::CoverSources).Select(2);
+    paper.control(control::Ok).Click();
+    step = driver.top();
+    // A source that reports no paper asks for the size.
+    if (step.FindControl(std::to_underlying(control::OutputSize))) {
+        step.control(control::Ok).Click();
+        step = driver.top();
+    }
+    step.control(control::Ok).Click();
+    const Window finished = driver.top();
+    REQUIRE(finished.message().find(L"wizard") != std::wstring::npos);
+    finished.Answer(IDOK);
+}
+
+TEST_CASE("a record that OK hands back after another way of switching the paper selection comes back the same") {
+    enum class Start { Defaults, Booklet };
+    const struct {
+        const char* name;
+        Start start;
+        bool monoToo;
+        std::function<void(WindowDriver& driver, const Window& sheet)> edit;
+    } cases[] = {
+        {"Restore defaults on Paper Source after another selection", Start::Defaults, true,
+         [](WindowDriver&, const Window& sheet) {
+             const Window page = sheet.SelectPage(L"Paper Source");
+             page.control(control::PaperSelection).Select(1);
+             page.control(control::RestoreDefaults).Click();
+             CHECK(page.control(control::PaperSelection).selection() == 0);
+         }},
+        {"a favourite with other paper for the first and last pages, chosen in the list", Start::Defaults, true,
+         [](WindowDriver& driver, const Window& sheet) {
+             const Window page = sheet.SelectPage(L"Paper Source");
+             const Window selection = page.control(control::PaperSelection);
+             selection.Select(1);
+             page.control(control::AddFavourite).Click();
+             driver.top().control(control::FavouriteName).Type(L"First and last");
+             driver.top().Answer(IDOK);
+             const Window favourites = page.control(control::Favourites);
+             const std::wstring added = favourites.text();
+             // A choice in the list is applied as the list loses the focus.
+             favourites.Select(0);
+             favourites.Leave();
+             REQUIRE(selection.selection() == 0);
+             favourites.Select(added);
+             favourites.Leave();
+             CHECK(selection.selection() == 1);
+         }},
+        {"a booklet's cover on paper of its own", Start::Booklet, true,
+         [](WindowDriver& driver, const Window& sheet) {
+             sheet.SelectPage(L"Finishing").control(control::BookletOptionsButton).Click();
+             const Window options = driver.top();
+             const Window cover = options.SelectPage(L"Cover").control(control::CoverOnOwnPaper);
+             cover.Click();
+             REQUIRE(cover.checked());
+             options.Answer(IDOK);
+         }},
+        {"the booklet wizard with a cover of its own", Start::Booklet, false, RunBookletWizardWithCover},
+    };
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        const TestPrinter printer(model);
+        const SettingsBuffer defaults = GetDefaultSettings(printer);
+        // A booklet as the next call gives it back, so that only the switch of the selection is weighed.
+        const SettingsBuffer booklet =
+            MergeSettings(printer, ChooseInSheet(printer, defaults, [](WindowDriver& driver, const Window& sheet) {
+                              sheet.SelectPage(L"Finishing").control(control::PrintingSides).Select(L"Booklet");
+                              const Window question = driver.top();
+                              if (question.handle() != sheet.handle()) question.Answer(IDNO);
+                          }));
+        for (const auto& c : cases) {
+            if (model == DeviceModel::Mono && !c.monoToo) continue;
+            CAPTURE(model == DeviceModel::Colour);
+            CAPTURE(std::string(c.name));
+            CheckKeptByMerge(printer, ChooseInSheet(printer, c.start == Start::Booklet ? booklet : defaults, c.edit));
+        }
     }
 }
 

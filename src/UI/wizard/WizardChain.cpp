@@ -1,6 +1,7 @@
 #include "UI/wizard/WizardChain.h"
 
 #include "UI/framework/CmSvProc.h"
+#include "settings/items/source/PaperSelectionItems.h"
 
 namespace velmo {
 namespace {
@@ -29,6 +30,8 @@ bool RunWizardChain(const CmSvProc& page, const WizardChain& chain) {
 
     if (CmSvConflict* manager = page.manager()) {
         const CmSvConflict::Silence silence(*manager);
+        // A wizard that switched the paper selection leaves the paper types that the next merge keeps for it.
+        if (record.source.selection != before.source.selection) FitMediaToSelection(*manager);
         page.RefreshPage();
     }
     return finished && !record.HasSameBytes(before);

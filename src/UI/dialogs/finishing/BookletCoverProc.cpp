@@ -9,6 +9,7 @@
 #include "ids/PaperSource.h"
 #include "ids/SettingPages.h"
 #include "settings/framework/CmSvItem.h"
+#include "settings/items/source/PaperSelectionItems.h"
 #include "settings/items/source/PaperTypeItems.h"
 #include "settings/paper/MediaChoices.h"
 
@@ -316,7 +317,10 @@ void BookletCoverProc::ChooseOwnCoverPaper() {
     if (rebuild) BuildPaperSourceTableFromUnits(device());
 
     // An option that the rules have disabled is not taken; the box then shows the selection that stands.
+    const PaperSelection before = settings().source.selection;
     SelectEnabledItemOption(manager(), SettingId::PaperSelection, ownCover ? kAddCover : kAllPages);
+    // The paper types follow the new selection, so that OK hands back the record that the next merge leaves as it is.
+    if (settings().source.selection != before) FitMediaToSelection(*manager());
     UpdateCoverCheckBox();
 }
 
