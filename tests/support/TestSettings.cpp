@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/record/RecordIntake.h"
 #include "core/record/RecordMerge.h"
 #include "device/media/DeviceMediaStore.h"
 #include "devinfo/MediaCatalog.h"
@@ -160,6 +161,14 @@ bool SwitchAndCommit(CmSvOnOff& box, bool on) {
 bool ValidationKeeps(const TestSettings& test, SettingId id) {
     const auto validated = std::make_unique<WorkingSettingsRecord>(test.settings());
     return NormalizeSettingsRecord(test.context().core(), *validated) && test.item(id).MatchesRecord(*validated);
+}
+
+PdlPaperSettings MergedAgain(const TestSettings& test) {
+    CoreContext& core = test.context().core();
+    const auto wishes = std::make_unique<WorkingSettingsRecord>(test.settings());
+    const auto merged = std::make_unique<WorkingSettingsRecord>(*GetPrinterDefaultRecord(core));
+    REQUIRE(MergeSettingsRecord(core, MergeMode::Caller, *wishes, *merged));
+    return merged->pdl.paper;
 }
 
 DeviceMediaRow PlainLibraryPaper(uint16_t weight) {

@@ -99,6 +99,9 @@ DeviceMediaRow PlainLibraryPaper(uint16_t weight);
 /// True when validation leaves the item as it shows.
 bool ValidationKeeps(const TestSettings& test, SettingId id);
 
+/// The paper types that the next call's merge makes of the working record, as a caller who kept it gets them back.
+PdlPaperSettings MergedAgain(const TestSettings& test);
+
 /// True when the list offers the option `keyword`.
 bool Offers(const TestSettings& test, SettingId id, std::string_view keyword);
 

@@ -1279,6 +1279,39 @@ TEST_CASE("the poster details set whether the tiles are printed with borders") {
     CHECK(test.value(SettingId::PosterBorder) == "ON");
 }
 
+TEST_CASE("a click on the booklet's own cover that the rules no longer allow leaves the box as the selection stands") {
+    TestSettings test;
+    TestDialog dialog(test.context(), DialogId::BookletCover);
+    const Window box = dialog.control(control::CoverOnOwnPaper);
+    REQUIRE(box.enabled());
+    // Taken away behind the open page, as a rule that ran meanwhile would.
+    const std::span<OptionRow> rows = test.choice(SettingId::PaperSelection).options();
+    const auto ownCover =
+        std::ranges::find(rows, RecordValue{std::to_underlying(PaperSelection::AddCover)}, &OptionRow::value);
+    REQUIRE(ownCover != rows.end());
+    ownCover->enabled = false;
+    box.Click();
+    CHECK_FALSE(box.checked());
+    REQUIRE(dialog.Confirm());
+    CHECK(test.settings().source.selection == PaperSelection::AllPages);
+}
+
+TEST_CASE("the booklet's cover on paper of its own gives the job the paper types that the printer keeps for it") {
+    constexpr MediaChoice kAutomatic{BrandId::BuiltIn, MediaId::PrinterDefault};
+    constexpr MediaChoice kPlain{BrandId::BuiltIn, MediaId::Plain};
+    TestSettings test(DeviceModel::Colour);
+    REQUIRE(test.settings().pdl.paper.jobMedia == kAutomatic);
+    // On and off again: each time a caller who keeps the record gets the same paper types from the next call.
+    for (const PaperSelection selection : {PaperSelection::AddCover, PaperSelection::AllPages}) {
+        TestDialog dialog(test.context(), DialogId::BookletCover);
+        dialog.control(control::CoverOnOwnPaper).Click();
+        REQUIRE(dialog.Confirm());
+        REQUIRE(test.settings().source.selection == selection);
+        CHECK(test.settings().pdl.paper.jobMedia == kPlain);
+        CHECK(MergedAgain(test).jobMedia == kPlain);
+    }
+}
+
 TEST_CASE("the booklet's cover takes paper of its own on OK, and Cancel leaves the choice that stood") {
     TestSettings test;
     REQUIRE(test.settings().source.selection == PaperSelection::AllPages);

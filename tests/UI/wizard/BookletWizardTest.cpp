@@ -226,6 +226,23 @@ TEST_CASE_FIXTURE(BookletPaperStep,
     CHECK(test.settings().page.layout == PageLayout::Booklet);
 }
 
+TEST_CASE_FIXTURE(BookletPaperStep,
+                  "a booklet whose cover the driver adds gives the job the paper types that the "
+                  "printer keeps for a cover of its own") {
+    constexpr MediaChoice kPlain{BrandId::BuiltIn, MediaId::Plain};
+    REQUIRE(test.settings().pdl.paper.jobMedia == MediaChoice{BrandId::BuiltIn, MediaId::PrinterDefault});
+    paper.control(control::BookletWithCover).Click();
+    paper.control(control::HandoutSources).Select(1);
+    paper.control(control::CoverSources).Select(2);
+    Window summary = Press(page, control::Ok);
+    if (summary.FindControl(std::to_underlying(control::OutputSize))) summary = Press(page, control::Ok);
+    summary.control(control::Ok).Click();
+    CHECK(page.Dismiss() == MessageId::WizardFinished);
+    REQUIRE(test.settings().source.selection == PaperSelection::AddCover);
+    CHECK(test.settings().pdl.paper.jobMedia == kPlain);
+    CHECK(MergedAgain(test).jobMedia == kPlain);
+}
+
 TEST_CASE(
     "the booklet options of the wizard's summary check the gutter and keep several pages to a side for a booklet of "
     "all pages") {

@@ -1386,15 +1386,6 @@ TEST_CASE("tab pages are told as all the page numbers of the table, and a groupe
     }
 }
 
-/// The paper types that the next call's merge makes of the record that a command hands back.
-PdlPaperSettings MergedAgain(const TestSettings& test) {
-    CoreContext& core = test.context().core();
-    const auto wishes = std::make_unique<WorkingSettingsRecord>(test.settings());
-    const auto merged = std::make_unique<WorkingSettingsRecord>(*GetPrinterDefaultRecord(core));
-    REQUIRE(MergeSettingsRecord(core, MergeMode::Caller, *wishes, *merged));
-    return merged->pdl.paper;
-}
-
 TEST_CASE("a command that switches the paper selection hands back the paper types that the device keeps for it") {
     constexpr MediaChoice kAutomatic{BrandId::BuiltIn, MediaId::PrinterDefault};
     constexpr MediaChoice kPlain{BrandId::BuiltIn, MediaId::Plain};
