@@ -1357,21 +1357,36 @@ TEST_CASE("the booklet cover hides the buttons it has no use for, and a locked u
     REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
     for (const PermissionLevel level : {PermissionLevel::Full, PermissionLevel::Locked}) {
         for (const bool byType : {false, true}) {
-            CAPTURE(std::to_underlying(level));
-            CAPTURE(byType);
-            test.settings().source.selection = PaperSelection::AllPages;
-            test.settings().pdl.paper.flags.Assign(PaperFlag::ByPaperType, byType);
-            test.Reload();
-            test.context().userData().SetPermissionLevel(level);
-            TestDialog dialog(test.context(), DialogId::BookletCover);
-            CHECK_FALSE(dialog.control(control::PaperTypeButton).visible());
-            // The single-function printer's library is not this device's.
-            CHECK_FALSE(dialog.control(control::SfpMediaLibraryButton).visible());
-            const bool locked = level == PermissionLevel::Locked;
-            CHECK(dialog.control(control::AllPagesSource).visible() == !(locked && byType));
-            REQUIRE(dialog.control(control::AllPagesMediaName).visible());
-            CHECK(dialog.control(control::AllPagesMediaName).enabled() == !locked);
-            REQUIRE(dialog.Cancel());
+            for (const PaperSelection selection : {PaperSelection::AllPages, PaperSelection::AddCover}) {
+                CAPTURE(std::to_underlying(level));
+                CAPTURE(byType);
+                CAPTURE(std::to_underlying(selection));
+                test.settings().source.selection = selection;
+                test.settings().pdl.paper.flags.Assign(PaperFlag::ByPaperType, byType);
+                test.Reload();
+                REQUIRE(test.settings().source.selection == selection);
+                test.context().userData().SetPermissionLevel(level);
+                TestDialog dialog(test.context(), DialogId::BookletCover);
+                CHECK_FALSE(dialog.control(control::PaperTypeButton).visible());
+                // The single-function printer's library is not this device's.
+                CHECK_FALSE(dialog.control(control::SfpMediaLibraryButton).visible());
+                const bool locked = level == PermissionLevel::Locked;
+                // The sources of the rows that stand, and the names of their media.
+                const bool ownCover = selection == PaperSelection::AddCover;
+                for (const ControlId source : ownCover
+                                                  ? std::vector{control::CoverPageSource, control::OtherPageCoverSource}
+                                                  : std::vector{control::AllPagesSource}) {
+                    CHECK(dialog.control(source).visible() == !(locked && byType));
+                }
+                const ControlId name = ownCover ? control::CoverPageMediaName : control::AllPagesMediaName;
+                if (ownCover && !byType) {
+                    CHECK_FALSE(dialog.control(name).visible());
+                } else {
+                    REQUIRE(dialog.control(name).visible());
+                    CHECK(dialog.control(name).enabled() == !locked);
+                }
+                REQUIRE(dialog.Cancel());
+            }
         }
     }
     test.context().userData().SetPermissionLevel(PermissionLevel::Full);
