@@ -340,6 +340,61 @@ TEST_CASE("A device whose type cannot mix sizes at 1200 dpi mixes none at that r
     }
 }
 
+TEST_CASE("A custom size that the device prints on one side only is printed so, with inserted tab paper too") {
+    TestCore core;
+    FitEverything(core);
+    core.device().enabled.Clear(FlagId::DeviceBooklet);
+    EnablePaperType(core.device(), MediaId::Tab, 0, 0xFFFF);
+    const struct {
+        bool customTwoSided;
+        bool tabs;
+        bool twoSided;
+    } cases[] = {{true, true, true}, {false, false, false}, {false, true, false}};
+    for (const auto& c : cases) {
+        CAPTURE(c.customTwoSided);
+        CAPTURE(c.tabs);
+        if (c.customTwoSided) {
+            SetPaperSizeFlag(core.device(), PaperCode::Custom, PaperSizeFlag::Duplex);
+        } else {
+            ClearPaperSizeFlag(core.device(), PaperCode::Custom, PaperSizeFlag::Duplex);
+        }
+        core.StoreAndReopen();
+        Record record = DefaultsOn(core, PaperCode::Custom);
+        TwoSided(record);
+        if (c.tabs) {
+            record.source.selection = PaperSelection::InsertSheets;
+            record.pdl.paper.flags.Set(PaperFlag::TabInsertShiftOff);
+            record.pdl.paper.inserts.Set(InsertFlag::Tabs);
+            record.pdl.paper.tabInsertPaper = PaperCode::A4;
+        }
+        const Record validated = Validated(core, record);
+        REQUIRE(validated.source.selection == record.source.selection);
+        CHECK(validated.page.flags.has(PageFlag::TwoSided) == c.twoSided);
+        CHECK(validated.dm.dmDuplex == (c.twoSided ? DMDUP_VERTICAL : DMDUP_SIMPLEX));
+    }
+}
+
+TEST_CASE("A job chosen by paper type on a medium that takes one side only is printed on one side") {
+    TestCore core;
+    FitMultifunction(core).enabled.Set(FlagId::SelectPaperType);
+    for (const bool mediaTakeTwoSides : {true, false}) {
+        CAPTURE(mediaTakeTwoSides);
+        // Where no medium takes two sides, the job keeps one that does not.
+        for (PaperTypeSlot& slot : core.device().paperTypes)
+            slot.abilities.Assign(MediaAbility::Duplex, mediaTakeTwoSides);
+        core.StoreAndReopen();
+        Record record = DefaultsOn(core, PaperCode::A4);
+        record.pdl.paper.jobMedia = {BrandId::BuiltIn, MediaId::Plain};
+        TwoSided(record);
+        const Record validated = Validated(core, record);
+        REQUIRE(validated.pdl.paper.jobMedia.isBuiltIn());
+        REQUIRE(IsPaperTypeAbilityAllowed(core.device(), validated.pdl.paper.jobMedia.media, MediaAbility::Duplex) ==
+                mediaTakeTwoSides);
+        CHECK(validated.page.flags.has(PageFlag::TwoSided) == mediaTakeTwoSides);
+        CHECK(validated.dm.dmDuplex == (mediaTakeTwoSides ? DMDUP_VERTICAL : DMDUP_SIMPLEX));
+    }
+}
+
 TEST_CASE("A device without a perfect binder forgets the whole book: its cover, its offsets and its adjustments") {
     TestCore core;
     FitEverything(core);
