@@ -267,6 +267,26 @@ TEST_CASE("a printer of the default device type has the device choose every pape
     CHECK(marks() == constrained);
 }
 
+TEST_CASE("a printer that offers no choice of medium has no medium in its capabilities or tickets") {
+    TestProvider provider;
+    REQUIRE(Capabilities(*provider.GetCapabilities()).Find(L"PageMediaType"));
+
+    StoreDeviceRecord(provider.printer(), [](DeviceRecord& device) { device.shown.Clear({ShownFlagId::FormToTray}); });
+    provider.Rebind();
+    CHECK_FALSE(Capabilities(*provider.GetCapabilities()).Find(L"PageMediaType"));
+    const SettingsBuffer after = provider.ToSettings(
+        MakeTicket(FeatureXml(L"k:PageInputBin", L"p:None") + FeatureXml(L"k:PageMediaType", L"p:Recycled")));
+    CHECK(Ticket(*provider.ToTicket(after)).GetTicketOption(L"PageMediaType") == std::nullopt);
+}
+
+TEST_CASE("a colour printer held to black and white offers no colour") {
+    TestProvider provider;
+    REQUIRE(MarkOf(provider.GetCapabilities(), L"PageOutputColor", L"Color") == L"None");
+    StoreDeviceRecord(provider.printer(), [](DeviceRecord& device) { device.enabled.Set(FlagId::MonoFixedMode); });
+    provider.Rebind();
+    CHECK(MarkOf(provider.GetCapabilities(), L"PageOutputColor", L"Color") == L"DeviceSettings");
+}
+
 TEST_CASE("the pages per sheet and the most copies are those that the device allows") {
     TestProvider provider;
     const auto pagesPerSheet = [&] {
