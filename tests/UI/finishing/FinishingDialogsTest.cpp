@@ -1470,6 +1470,27 @@ TEST_CASE("the booklet cover's media buttons choose the medium of their pages, a
     }
 }
 
+TEST_CASE("the booklet cover tells its sheet of a medium chosen, and not of a dialog only looked into") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::MediaLibrary);
+    test.Rebuild();
+    REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
+    test.settings().pdl.paper.flags.Set(PaperFlag::ByPaperType);
+    test.settings().pdl.paper.jobMedia = {};
+    test.Reload();
+    TestDialog dialog(test.context(), DialogId::BookletCover, TestDialog::Sheet::Host);
+    const ChangedPages changed(dialog);
+    for (const ControlId button : {control::CoversButton, control::AllPagesMediaButton}) {
+        CAPTURE(std::to_underlying(button));
+        dialog.control(button).Click();
+        dialog.driver().top().Answer(IDCANCEL);
+        CHECK(changed.pages().empty());
+    }
+    ChooseInMediaLibrary(dialog, control::AllPagesMediaButton, L"Plain 2 (80-90 g/m\u00B2)");
+    CHECK_FALSE(changed.pages().empty());
+    REQUIRE(dialog.Cancel());
+}
+
 /// A booklet whose cover takes paper of its own, chosen by source or by type, on a device with a media library.
 void GiveCoverPaperOfItsOwn(TestSettings& test, bool byType) {
     test.device().enabled.Set(FlagId::MediaLibrary);
