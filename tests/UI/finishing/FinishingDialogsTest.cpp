@@ -1404,6 +1404,29 @@ TEST_CASE("the booklet cover hides the buttons it has no use for, and a locked u
     sfp.context().userData().SetPermissionLevel(PermissionLevel::Full);
 }
 
+TEST_CASE("a locked user who chooses the booklet's paper by type sees no paper source, as on opening so chosen") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::MediaLibrary);
+    test.Rebuild();
+    REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
+    test.settings().pdl.paper.flags.Clear(PaperFlag::ByPaperType);
+    test.Reload();
+    test.context().userData().SetPermissionLevel(PermissionLevel::Locked);
+    {
+        TestDialog dialog(test.context(), DialogId::BookletCover);
+        REQUIRE(dialog.control(control::AllPagesSource).visible());
+        dialog.control(control::SelectByType).Click();
+        while (dialog.Dismiss() != MessageId::None) {
+        }
+        CHECK_FALSE(dialog.control(control::AllPagesSource).visible());
+        CHECK(dialog.control(control::AllPagesMediaName).visible());
+        dialog.control(control::SelectBySource).Click();
+        CHECK(dialog.control(control::AllPagesSource).visible());
+        REQUIRE(dialog.Cancel());
+    }
+    test.context().userData().SetPermissionLevel(PermissionLevel::Full);
+}
+
 TEST_CASE("the booklet cover's sheet ends below what shows of its page, as a dialog of its own does") {
     for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
         CAPTURE(std::to_underlying(model));

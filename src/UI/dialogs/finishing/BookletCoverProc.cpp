@@ -278,7 +278,6 @@ bool BookletCoverProc::OnCommand(const Command& command) {
         case control::SfpMediaLibraryButton: confirmed = RunSfpMediaLibrary(); break;
         default: break;
         }
-        sfp ? ShowCoverControlsB() : ShowCoverControlsA();
     }
 
     switch (command.control) {
@@ -291,6 +290,8 @@ bool BookletCoverProc::OnCommand(const Command& command) {
     case control::AllPagesMediaButton: ReloadGroup(); break;
     default: break;
     }
+    // After the reload, which would show again the controls that a locked user is not given.
+    if ((mfp || sfp) && command.code == BN_CLICKED) sfp ? ShowCoverControlsB() : ShowCoverControlsA();
     ShowSelectionRows();
     return changed || confirmed;
 }
