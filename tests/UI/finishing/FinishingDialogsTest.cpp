@@ -1427,6 +1427,38 @@ TEST_CASE("a locked user who chooses the booklet's paper by type sees no paper s
     test.context().userData().SetPermissionLevel(PermissionLevel::Full);
 }
 
+TEST_CASE("the booklet cover's buttons close up under the rows that show, whatever the selection hides") {
+    struct Case {
+        DeviceModel model;
+        PaperSelection selection;
+    };
+    for (const Case& row :
+         {Case{DeviceModel::Colour, PaperSelection::AllPages}, Case{DeviceModel::Colour, PaperSelection::AddCover},
+          Case{DeviceModel::Mono, PaperSelection::AllPages}}) {
+        CAPTURE(std::to_underlying(row.model));
+        CAPTURE(std::to_underlying(row.selection));
+        TestSettings test(row.model);
+        test.settings().source.selection = row.selection;
+        test.Reload();
+        TestDialog dialog(test.context(), DialogId::BookletCover);
+        const HWND page = dialog.page().handle();
+        const RECT covers = GetDlgItemPlace(page, control::CoversButton);
+        LONG lowest = LONG_MIN;
+        for (const Window& control : dialog.page().controls()) {
+            const RECT place = GetDlgItemPlace(page, ControlId(GetDlgCtrlID(control.handle())));
+            // The box that frames the rows reaches below the buttons.
+            if (control.visible() && GetDlgCtrlID(control.handle()) != -1 && place.top < covers.top)
+                lowest = std::max(lowest, place.bottom);
+        }
+        // The page as laid out leaves some 23 units above the buttons; a hidden row would leave 40 or more.
+        RECT most{0, 0, 0, 30};
+        MapDialogRect(page, &most);
+        CHECK(covers.top > lowest);
+        CHECK(covers.top - lowest < most.bottom);
+        REQUIRE(dialog.Cancel());
+    }
+}
+
 TEST_CASE("the booklet cover's sheet ends below what shows of its page, as a dialog of its own does") {
     for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
         CAPTURE(std::to_underlying(model));
