@@ -1546,6 +1546,38 @@ TEST_CASE("the booklet cover tells its sheet of a medium chosen, and not of a di
     REQUIRE(dialog.Cancel());
 }
 
+TEST_CASE("the booklet cover shows a tip over each name of a medium of the media library, and none beside it") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::MediaLibrary);
+    test.Rebuild();
+    REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
+    const auto tip = [] { return FindWindowW(L"CMUITOOLTIPWIN", nullptr); };
+    struct Case {
+        PaperSelection selection;
+        std::vector<ControlId> names;
+    };
+    for (const Case& row :
+         {Case{PaperSelection::AllPages, {control::AllPagesMediaName}},
+          Case{PaperSelection::AddCover, {control::CoverPageMediaName, control::OtherPageCoverMediaName}}}) {
+        test.settings().source.selection = row.selection;
+        test.settings().pdl.paper.flags.Set(PaperFlag::ByPaperType);
+        test.Reload();
+        TestDialog dialog(test.context(), DialogId::BookletCover);
+        for (const ControlId id : row.names) {
+            CAPTURE(std::to_underlying(id));
+            const Window name = dialog.control(id);
+            REQUIRE(name.visible());
+            RECT frame{};
+            GetWindowRect(name.handle(), &frame);
+            name.Send(WM_NCHITTEST, 0, MAKELPARAM(frame.left + 3, frame.top + 3));
+            CHECK(tip() != nullptr);
+            name.Send(WM_NCHITTEST, 0, MAKELPARAM(frame.right + 5, frame.top + 3));
+            CHECK(tip() == nullptr);
+        }
+        REQUIRE(dialog.Cancel());
+    }
+}
+
 /// A booklet whose cover takes paper of its own, chosen by source or by type, on a device with a media library.
 void GiveCoverPaperOfItsOwn(TestSettings& test, bool byType) {
     test.device().enabled.Set(FlagId::MediaLibrary);
