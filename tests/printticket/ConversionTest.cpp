@@ -962,5 +962,18 @@ TEST_CASE_FIXTURE(Conversions, "the settings that one conversion leaves are thos
     CHECK_FALSE(record.finishing.flags.has(FinishingFlag::Staple));
 }
 
+TEST_CASE_FIXTURE(Conversions, "a ticket's new medium has the rules look again at the settings that depend on it") {
+    // On films, labels and envelopes the rules collate a stapled two-sided job rather than group it by the page.
+    for (const wchar_t* medium : {L"k:Transparency", L"k:Label", L"k:EnvelopePlain"}) {
+        CAPTURE(WideToAnsi(medium));
+        provider.Rebind();
+        const Record record = Load(provider.ToSettings(
+            MakeTicket(kLongEdge + FeatureXml(L"k:DocumentStaple", L"k:StapleDualTop") +
+                       FeatureXml(L"k:PageInputBin", L"p:None") + FeatureXml(L"k:PageMediaType", medium))));
+        CHECK(record.finishing.flags.has(FinishingFlag::Collate));
+        CHECK_FALSE(record.finishing.flags.has(FinishingFlag::Group));
+    }
+}
+
 }  // namespace
 }  // namespace velmo
