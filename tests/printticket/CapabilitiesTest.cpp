@@ -409,5 +409,29 @@ TEST_CASE("the printable area is that of the printer's own paper, in micrometres
     }
 }
 
+TEST_CASE("a single-function printer without a media library writes the medium of its paper source, film as thin") {
+    const ComApartment apartment;
+    const TestSettings test(DeviceModel::Colour);
+    test.device().kind = DeviceKind::Sfp;
+    test.device().enabled.Clear(FlagId::MediaLibrary);
+    REQUIRE(test.context().has(FeatureId::SingleFunctionDevice));
+    REQUIRE_FALSE(test.context().has(FeatureId::SfpMediaLibrary));
+
+    const XmlDocument document = CapabilitiesOf(L"<f:Feature name='k:PageMediaType'/>");
+    KeywordSet owner{test.context(), test.manager()};
+    PCPskPageMediaType type(owner);
+    REQUIRE(type.Initialize(Capabilities(*document)));
+
+    test.settings().source.setMedia(MediaId::Plain);
+    for (const auto& [selection, option] :
+         {std::pair{PaperSelection::AllPages, L"Plain"}, std::pair{PaperSelection::Transparency, L"Thin"}}) {
+        CAPTURE(int(selection));
+        test.settings().source.selection = selection;
+        const XmlDocument ticket = MakeTicket(FeatureXml(L"k:PageMediaType", L"k:AutoSelect"));
+        type.WriteToTicket(Ticket(*ticket));
+        CHECK(Ticket(*ticket).GetTicketOption(L"PageMediaType") == option);
+    }
+}
+
 }  // namespace
 }  // namespace velmo
