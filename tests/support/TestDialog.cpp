@@ -1,5 +1,6 @@
 #include "support/TestDialog.h"
 
+#include <doctest/doctest.h>
 #include <array>
 #include <span>
 #include <utility>
@@ -136,6 +137,19 @@ void ChooseInMediaLibrary(TestDialog& owner, ControlId button, std::wstring_view
     const Window library = owner.driver().top();
     library.control(control::MediaList).Select(medium);
     library.Answer(IDOK);
+}
+
+void CheckChangeToldOnlyForMediumChosen(TestDialog& page, std::initializer_list<ControlId> looked, ControlId button,
+                                        std::wstring_view medium) {
+    const ChangedPages changed(page);
+    for (const ControlId opener : looked) {
+        CAPTURE(std::to_underlying(opener));
+        page.control(opener).Click();
+        page.driver().top().Answer(IDCANCEL);
+        CHECK(changed.pages().empty());
+    }
+    ChooseInMediaLibrary(page, button, medium);
+    CHECK_FALSE(changed.pages().empty());
 }
 
 OpenedDetails OpenDetails(TestDialog& dialog, std::wstring_view row) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,5 +111,10 @@ OpenedDetails OpenDetails(TestDialog& dialog, std::wstring_view row);
 
 /// Opens the media library by `button` of `owner`, chooses the row of `medium` in it and confirms the choice with OK.
 void ChooseInMediaLibrary(TestDialog& owner, ControlId button, std::wstring_view medium);
+
+/// Checks that `page`, on a sheet that records its changes, tells the sheet of none as each of `looked` opens a dialog
+/// that is cancelled, and of one as `medium` is chosen in the media library of `button`.
+void CheckChangeToldOnlyForMediumChosen(TestDialog& page, std::initializer_list<ControlId> looked, ControlId button,
+                                        std::wstring_view medium);
 
 }  // namespace velmo

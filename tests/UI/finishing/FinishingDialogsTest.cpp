@@ -1350,11 +1350,20 @@ TEST_CASE("the booklet cover shows no list of paper types where the driver's dat
     REQUIRE(dialog.Cancel());
 }
 
-TEST_CASE("the booklet cover hides the buttons it has no use for, and a locked user keeps the source only by source") {
-    TestSettings test(DeviceModel::Colour);
+namespace {
+
+/// Gives the test's printer its media library, as the multi-function or the single-function one.
+void GiveMediaLibrary(TestSettings& test, FeatureId library = FeatureId::MfpMediaLibrary) {
     test.device().enabled.Set(FlagId::MediaLibrary);
     test.Rebuild();
-    REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
+    REQUIRE(test.context().has(library));
+}
+
+}  // namespace
+
+TEST_CASE("the booklet cover hides the buttons it has no use for, and a locked user keeps the source only by source") {
+    TestSettings test(DeviceModel::Colour);
+    GiveMediaLibrary(test);
     for (const PermissionLevel level : {PermissionLevel::Full, PermissionLevel::Locked}) {
         for (const bool byType : {false, true}) {
             for (const PaperSelection selection : {PaperSelection::AllPages, PaperSelection::AddCover}) {
@@ -1406,9 +1415,7 @@ TEST_CASE("the booklet cover hides the buttons it has no use for, and a locked u
 
 TEST_CASE("a locked user who chooses the booklet's paper by type sees no paper source, as on opening so chosen") {
     TestSettings test(DeviceModel::Colour);
-    test.device().enabled.Set(FlagId::MediaLibrary);
-    test.Rebuild();
-    REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
+    GiveMediaLibrary(test);
     test.settings().pdl.paper.flags.Clear(PaperFlag::ByPaperType);
     test.Reload();
     test.context().userData().SetPermissionLevel(PermissionLevel::Locked);
@@ -1484,9 +1491,7 @@ TEST_CASE("the booklet cover's sheet ends below what shows of its page, as a dia
 
 TEST_CASE("the booklet cover's media buttons choose the medium of their pages, and only a change is followed up") {
     TestSettings test(DeviceModel::Colour);
-    test.device().enabled.Set(FlagId::MediaLibrary);
-    test.Rebuild();
-    REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
+    GiveMediaLibrary(test);
     constexpr MediaChoice kPlain2{BrandId::BuiltIn, MediaId::Plain2};
     struct Case {
         PaperSelection selection;
@@ -1527,30 +1532,19 @@ TEST_CASE("the booklet cover's media buttons choose the medium of their pages, a
 
 TEST_CASE("the booklet cover tells its sheet of a medium chosen, and not of a dialog only looked into") {
     TestSettings test(DeviceModel::Colour);
-    test.device().enabled.Set(FlagId::MediaLibrary);
-    test.Rebuild();
-    REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
+    GiveMediaLibrary(test);
     test.settings().pdl.paper.flags.Set(PaperFlag::ByPaperType);
     test.settings().pdl.paper.jobMedia = {};
     test.Reload();
     TestDialog dialog(test.context(), DialogId::BookletCover, TestDialog::Sheet::Host);
-    const ChangedPages changed(dialog);
-    for (const ControlId button : {control::CoversButton, control::AllPagesMediaButton}) {
-        CAPTURE(std::to_underlying(button));
-        dialog.control(button).Click();
-        dialog.driver().top().Answer(IDCANCEL);
-        CHECK(changed.pages().empty());
-    }
-    ChooseInMediaLibrary(dialog, control::AllPagesMediaButton, L"Plain 2 (80-90 g/m\u00B2)");
-    CHECK_FALSE(changed.pages().empty());
+    CheckChangeToldOnlyForMediumChosen(dialog, {control::CoversButton, control::AllPagesMediaButton},
+                                       control::AllPagesMediaButton, L"Plain 2 (80-90 g/m\u00B2)");
     REQUIRE(dialog.Cancel());
 }
 
 TEST_CASE("the booklet cover shows a tip over each name of a medium of the media library, and none beside it") {
     TestSettings test(DeviceModel::Colour);
-    test.device().enabled.Set(FlagId::MediaLibrary);
-    test.Rebuild();
-    REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
+    GiveMediaLibrary(test);
     const auto tip = [] { return FindWindowW(L"CMUITOOLTIPWIN", nullptr); };
     struct Case {
         PaperSelection selection;
@@ -1580,9 +1574,7 @@ TEST_CASE("the booklet cover shows a tip over each name of a medium of the media
 
 /// A booklet whose cover takes paper of its own, chosen by source or by type, on a device with a media library.
 void GiveCoverPaperOfItsOwn(TestSettings& test, bool byType) {
-    test.device().enabled.Set(FlagId::MediaLibrary);
-    test.Rebuild();
-    REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
+    GiveMediaLibrary(test);
     test.settings().source.selection = PaperSelection::AddCover;
     test.settings().pdl.paper.flags.Assign(PaperFlag::ByPaperType, byType);
 }
@@ -1644,9 +1636,7 @@ TEST_CASE("a cover of its own chosen by type makes the paper sources again from 
 
 TEST_CASE("the booklet cover keeps the cover's medium chosen in the single-function printer's library") {
     TestSettings test(DeviceModel::Mono);
-    test.device().enabled.Set(FlagId::MediaLibrary);
-    test.Rebuild();
-    REQUIRE(test.context().has(FeatureId::SfpMediaLibrary));
+    GiveMediaLibrary(test, FeatureId::SfpMediaLibrary);
     test.settings().source.selection = PaperSelection::AddCover;
     test.settings().pdl.paper.firstPageMedia = {};
     test.Reload();

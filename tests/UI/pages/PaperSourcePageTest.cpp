@@ -264,15 +264,8 @@ TEST_CASE("Paper Source offers its sources dialog only where the printer shows w
 TEST_CASE("Paper Source with a media library offers Apply for a medium chosen, and not for a dialog only looked into") {
     const ByTypePrinter printer;
     TestDialog page(printer.test.context(), DialogId::PaperSource, TestDialog::Sheet::Host);
-    const ChangedPages changed(page);
-    for (const ControlId button : {control::CoversButton, control::LastPageMediaButton}) {
-        CAPTURE(std::to_underlying(button));
-        page.control(button).Click();
-        page.driver().top().Answer(IDCANCEL);
-        CHECK(changed.pages().empty());
-    }
-    ChooseInMediaLibrary(page, control::LastPageMediaButton, kPlain2Row);
-    CHECK_FALSE(changed.pages().empty());
+    CheckChangeToldOnlyForMediumChosen(page, {control::CoversButton, control::LastPageMediaButton},
+                                       control::LastPageMediaButton, kPlain2Row);
     REQUIRE(page.Cancel());
 }
 
